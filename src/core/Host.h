@@ -1,0 +1,87 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Canvas.h"
+#include "core/Clock.h"
+#include "core/Colour.h"
+#include "core/Geometry.h"
+
+namespace vorlane {
+
+class Raster;
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoAll };  // YesNoAll: + No to All, Yes to All
+enum class Answer { Ok, Cancel, Yes, No, NoToAll, YesToAll };
+
+struct FileDialogRequest {
+  enum class Kind { Open, Save };
+  Kind kind = Kind::Open;
+  std::string title;
+  std::string filter;            // "Description|pattern|Description|pattern..."
+  std::string fileName;          // proposed name
+  std::filesystem::path initialFolder;  // empty: the current folder
+  std::string defaultExtension;
+  bool multiSelect = false;
+  bool mustExist = false;
+  bool promptOverwrite = false;
+};
+
+// What a loop tells the host before it lets events be processed while it waits for a click
+// on the picture: the command line answers a wait at once and a working step after a count.
+enum class StopPoint { Wait, Step };
+
+// Everything a generator needs from whoever runs the engine: the desktop windows, the command
+// line, or a test. Every message, status text and progress step goes through here.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Let pending window events be processed. May throw RunAborted when the program is ending.
+  virtual void processEvents() = 0;
+  virtual void stopPoint(StopPoint) {}
+
+  virtual void message(std::string_view text, std::string_view caption) = 0;
+  virtual Answer ask(std::string_view text, std::string_view caption, Buttons buttons) = 0;
+
+  virtual void setHiddenFX(std::string_view text) = 0;
+  virtual void setMousePanel(std::string_view text) = 0;
+  virtual void setHintPanel(std::string_view text) = 0;
+  virtual void setProgress(bool visible, int position) = 0;
+  virtual void setMainTitle(std::string_view) {}
+
+  virtual void busyCursor(bool) {}
+  virtual void bringMainWindowForward() {}
+  // The picture's pixels or size changed; the window repaints it.
+  virtual void pictureChanged() {}
+  // Client size of the scroll box that shows the picture.
+  virtual Size scrollBoxSize() { return {480, 386}; }
+
+  virtual void beep(int hz, int ms) = 0;
+  // Plays a sound file and returns when it has played; silent when it cannot.
+  virtual void playSoundFile(const std::filesystem::path& file) = 0;
+
+  // Chosen files; empty when cancelled.
+  virtual std::vector<std::filesystem::path> fileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<Colour> colourDialog(Colour initial) = 0;
+  virtual std::optional<Font> fontDialog(const Font&) { return std::nullopt; }
+
+  virtual void showHelp(int) {}
+  virtual void copyTextToClipboard(std::string_view) {}
+  virtual bool printText(const std::vector<std::string>&) { return false; }
+
+  virtual Clock& clock() = 0;
+};
+
+// Thrown out of Host::processEvents when the program ends in the middle of a loop; the
+// handler dispatch catches it.
+struct RunAborted {};
+
+// The program's general error report: the system's text of a failed operation.
+inline constexpr std::string_view kProgramCaption = "Vorlane";
+
+}  // namespace vorlane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorlane {
+
+struct Session;
+
+// Called by every generator before it draws: leaves a zoomed view, clears the picture to the
+// background colour, sets pen and font colour to its complement, brings the main window up.
+void BeginRender(Session& s);
+// Called after drawing: done signal, BackupBitmap refresh, zoom re-applied.
+void FinishRender(Session& s);
+
+// Stop protocol for loops that run until the picture is clicked:
+//   ClickStopLoop loop(s); do { step(); } while (loop.keepGoing());
+class ClickStopLoop {
+ public:
+  explicit ClickStopLoop(Session& s);  // StopRequested := 0, JobActive := 1
+  // Lets events be processed; false once a release over the picture asked to stop.
+  bool keepGoing();
+
+ private:
+  Session& s_;
+};
+
+// The same protocol with an empty step: returns after the next click on the picture.
+void WaitForPictureClick(Session& s);
+
+// Progress bar protocol of row-by-row generators.
+int progressPercent(int row, int rows);  // round(row / (rows - 1) * 100)
+void progressBegin(Session& s);
+void progressRow(Session& s, int row, int rows);
+void progressEnd(Session& s);
+
+// Decimal text of n.
+std::string IntToText(long long n);
+
+}  // namespace vorlane

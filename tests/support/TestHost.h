@@ -1,0 +1,106 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Host.h"
+
+namespace vorlane::testing {
+
+// A host for engine tests: records what a person would see and answers from queues.
+class TestHost : public Host {
+ public:
+  struct Message {
+    std::string text;
+    std::string caption;
+  };
+
+  std::vector<Message> messages;
+  std::vector<std::string> hiddenFX, mousePanel, hintPanel, titles;
+  std::vector<int> progress;  // positions while visible; -1 when hidden
+  std::vector<std::pair<int, int>> beeps;
+  std::vector<std::filesystem::path> soundsPlayed;
+  std::vector<FileDialogRequest> dialogsShown;
+  std::deque<std::vector<std::filesystem::path>> dialogAnswers;  // empty: cancel
+  std::deque<Answer> questionAnswers;                              // default: Yes / Ok
+  std::deque<std::optional<Colour>> colourAnswers;
+  std::vector<int> helpTopics;
+  std::string clipboardText;
+  int processEventsCalls = 0;
+  // Called from processEvents (for example to simulate a click after some rounds).
+  std::function<void()> onProcessEvents;
+  // Answers every wait for a picture click at once by setting this flag when non-null.
+  std::uint8_t* stopFlagForWaits = nullptr;
+  FixedClock fixedClock{{12, 34, 56, 789}};
+  Size scrollBox{480, 386};
+
+  void processEvents() override {
+    ++processEventsCalls;
+    if (onProcessEvents) onProcessEvents();
+  }
+  void stopPoint(StopPoint p) override {
+    if (p == StopPoint::Wait && stopFlagForWaits != nullptr) *stopFlagForWaits = 1;
+  }
+  void message(std::string_view text, std::string_view caption) override {
+    messages.push_back({std::string(text), std::string(caption)});
+  }
+  Answer ask(std::string_view text, std::string_view caption, Buttons buttons) override {
+    messages.push_back({std::string(text), std::string(caption)});
+    if (!questionAnswers.empty()) {
+      Answer a = questionAnswers.front();
+      questionAnswers.pop_front();
+      return a;
+    }
+    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+  }
+  void setHiddenFX(std::string_view t) override { hiddenFX.emplace_back(t); }
+  void setMousePanel(std::string_view t) override { mousePanel.emplace_back(t); }
+  void setHintPanel(std::string_view t) override { hintPanel.emplace_back(t); }
+  void setProgress(bool visible, int position) override {
+    progress.push_back(visible ? position : -1);
+  }
+  void setMainTitle(std::string_view t) override { titles.emplace_back(t); }
+  Size scrollBoxSize() override { return scrollBox; }
+  void beep(int hz, int ms) override { beeps.emplace_back(hz, ms); }
+  void playSoundFile(const std::filesystem::path& file) override { soundsPlayed.push_back(file); }
+  std::vector<std::filesystem::path> fileDialog(const FileDialogRequest& r) override {
+    dialogsShown.push_back(r);
+    if (dialogAnswers.empty()) return {};
+    auto a = dialogAnswers.front();
+    dialogAnswers.pop_front();
+    return a;
+  }
+  std::optional<Colour> colourDialog(Colour) override {
+    if (colourAnswers.empty()) return std::nullopt;
+    auto a = colourAnswers.front();
+    colourAnswers.pop_front();
+    return a;
+  }
+  void showHelp(int topic) override { helpTopics.push_back(topic); }
+  void copyTextToClipboard(std::string_view t) override { clipboardText = std::string(t); }
+  Clock& clock() override { return fixedClock; }
+
+  bool saw(std::string_view text) const {
+    for (const auto& m : messages)
+      if (m.text == text) return true;
+    return false;
+  }
+};
+
+// A fresh temporary folder that becomes the current folder for the test's lifetime.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+}  // namespace vorlane::testing
