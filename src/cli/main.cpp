@@ -1,3 +1,43 @@
-#include <cstdio>
+// vorlane-render: Vorlane's commands without windows, for scripts and tests.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() { return 0; }
+#include "cli/CliHost.h"
+#include "cli/Script.h"
+#include "core/Session.h"
+#include "mainwindow/Startup.h"
+
+namespace {
+
+std::filesystem::path programFolder(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0);
+  return exe.parent_path() / "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace vorlane;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  Script script;
+  std::string error;
+  if (!script.parse(args, error)) {
+    std::cerr << "vorlane-render: " << error << "\n";
+    return 2;
+  }
+  if (script.wantsHelp() || args.empty()) {
+    std::cout << Script::usage();
+    return 0;
+  }
+  CliHost host;
+  Session session(host);
+  host.attach(session);
+  session.state.ProgramFolder = programFolder(argv[0]);
+  MainFormCreate(session, false);
+  Script::Context context{session, host};
+  return script.run(context);
+}

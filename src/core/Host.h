@@ -56,6 +56,10 @@ class Host {
 
   virtual void busyCursor(bool) {}
   virtual void bringMainWindowForward() {}
+  // Shows one of the program's windows by its class name, e.g. "TFractalForm".
+  virtual void showWindow(std::string_view) {}
+  // Closes the main window, which ends the program.
+  virtual void closeMainWindow() {}
   // The picture's pixels or size changed; the window repaints it.
   virtual void pictureChanged() {}
   // Client size of the scroll box that shows the picture.

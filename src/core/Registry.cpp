@@ -12,6 +12,17 @@ PageSpec& Registry::addPage(PageSpec page) {
   return pages_.back();
 }
 
+MenuSpec& Registry::addMenu(MenuSpec menu) {
+  menus_.push_back(std::move(menu));
+  return menus_.back();
+}
+
+const MenuSpec* Registry::menu(std::string_view window, std::string_view name) const {
+  for (const auto& m : menus_)
+    if (m.window == window && m.name == name) return &m;
+  return nullptr;
+}
+
 void Registry::addHandler(HandlerSpec handler) {
   if (this->handler(handler.name) != nullptr)
     throw std::logic_error("handler registered twice: " + handler.name);

@@ -29,10 +29,33 @@ struct HandlerSpec {
   std::function<void(Session&)> run;
 };
 
-// Every page with its controls and every handler with its name and caption.
+// A menu item of a window: the handler it runs and the control that holds its check mark.
+struct MenuItemSpec {
+  std::string name;     // control name of the item (its check and enabled state)
+  std::string caption;  // with & for the accelerator
+  std::string shortcut;  // e.g. "Ctrl+S"
+  std::string hint;      // "short|long" or one text for both
+  std::string handler;   // run when chosen; empty for a submenu or a separator
+  bool checkable = false;
+  bool defaultChecked = false;
+  bool separator = false;
+  bool columnBreak = false;  // starts a new column of a two-column menu
+  std::vector<MenuItemSpec> items;  // a submenu
+};
+
+struct MenuSpec {
+  std::string window;  // e.g. "TMainForm"
+  std::string name;    // e.g. "MainMenu1", "PopupMenu1"
+  std::vector<MenuItemSpec> items;
+};
+
+// Every page with its controls, every menu and every handler with its name and caption.
 class Registry {
  public:
   PageSpec& addPage(PageSpec page);
+  MenuSpec& addMenu(MenuSpec menu);
+  const std::vector<MenuSpec>& menus() const { return menus_; }
+  const MenuSpec* menu(std::string_view window, std::string_view name) const;
   // Controls that belong to no page of their own (menus, dialogs) go to a page too.
   void addHandler(HandlerSpec handler);
 
@@ -46,6 +69,7 @@ class Registry {
 
  private:
   std::vector<PageSpec> pages_;
+  std::vector<MenuSpec> menus_;
   std::vector<HandlerSpec> handlers_;
 };
 

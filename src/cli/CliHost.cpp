@@ -1,0 +1,100 @@
+#include "cli/CliHost.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "core/BmpFile.h"
+#include "core/Session.h"
+#include "mainwindow/PictureMouse.h"
+
+namespace vorlane {
+
+namespace {
+
+// Message texts carry CR LF line breaks; the terminal wants plain ones.
+std::string plainLines(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != '\r') out += c;
+  return out;
+}
+
+}  // namespace
+
+CliHost::CliHost() : clock_(std::make_unique<SystemClock>()) {}
+
+void CliHost::processEvents() {}
+
+void CliHost::stopPoint(StopPoint point) {
+  if (point == StopPoint::Wait) {
+    writeView();
+    clickPicture();
+    return;
+  }
+  if (++rounds_ >= stepLimit) {
+    rounds_ = 0;
+    clickPicture();
+  }
+}
+
+void CliHost::clickPicture() {
+  if (session_ != nullptr) ImageMouseUp(*session_, 0, 0);
+}
+
+void CliHost::writeView() {
+  if (everyViewPattern.empty() || session_ == nullptr) return;
+  char name[4096];
+  std::snprintf(name, sizeof name, everyViewPattern.c_str(), ++viewsWritten_);
+  const WriteResult r = writeBmp(name, session_->ImageSurface);
+  if (!r.ok) std::cerr << "vorlane-render: " << name << ": " << r.error << "\n";
+}
+
+void CliHost::message(std::string_view text, std::string_view caption) {
+  std::cerr << "[" << caption << "] " << plainLines(text) << "\n";
+}
+
+Answer CliHost::ask(std::string_view text, std::string_view caption, Buttons buttons) {
+  message(text, caption);
+  if (!questionAnswers.empty()) {
+    const Answer a = questionAnswers.front();
+    questionAnswers.pop_front();
+    return a;
+  }
+  return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+}
+
+void CliHost::setHiddenFX(std::string_view text) {
+  if (verbose) std::cerr << "HiddenFX: " << text << "\n";
+}
+
+void CliHost::setMousePanel(std::string_view text) {
+  if (verbose) std::cerr << "MousePanel: " << text << "\n";
+}
+
+void CliHost::setHintPanel(std::string_view text) {
+  if (verbose) std::cerr << "HintPanel: " << text << "\n";
+}
+
+std::vector<std::filesystem::path> CliHost::fileDialog(const FileDialogRequest& request) {
+  if (dialogAnswers.empty()) {
+    std::cerr << "vorlane-render: no --dialog answer for \"" << request.title
+              << "\": cancelled\n";
+    return {};
+  }
+  auto answer = dialogAnswers.front();
+  dialogAnswers.pop_front();
+  return answer;
+}
+
+std::optional<Colour> CliHost::colourDialog(Colour) {
+  if (colourAnswers.empty()) return std::nullopt;
+  const Colour c = colourAnswers.front();
+  colourAnswers.pop_front();
+  return c;
+}
+
+void CliHost::showHelp(int topic) {
+  if (verbose) std::cerr << "help topic " << topic << "\n";
+}
+
+}  // namespace vorlane

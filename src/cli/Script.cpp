@@ -1,0 +1,104 @@
+#include "cli/Script.h"
+
+#include <iostream>
+
+#include "cli/CliHost.h"
+#include "cli/ScriptActions.h"
+#include "core/Registry.h"
+#include "core/Session.h"
+
+namespace vorlane {
+
+std::string Script::usage() {
+  return R"(Usage: vorlane-render [ACTION]...
+Runs Vorlane's commands without windows, in the order given.
+
+Actions:
+  HANDLER                  run a command by its handler name (see --list)
+  --set NAME=VALUE         set a control: edit text, radio index (-1 none), check 0/1
+  --open FILE              open a picture with its record (as File > Open)
+  --drag X1,Y1,X2,Y2       press at X1,Y1, move to and release at X2,Y2 on the picture
+  --click X,Y              press and release at X,Y on the picture
+  --key K                  press a key in the Fractals window
+  --dialog PATH[;PATH...]  the answer of the next file dialog (several files with ;)
+  --answer ANSWER          the answer of the next question: yes, no, ok, cancel,
+                           yestoall, notoall
+  --colour 0xBBGGRR        the answer of the next colour dialog
+  --out FILE               write the picture (BMP, or JPEG for .jpg)
+  --list                   list every handler and every control with its default
+Settings (taking effect where they stand):
+  --size WxH               picture size
+  --background 0xBBGGRR    background colour
+  --colors16 N             16-colour set 1..5
+  --colors256 N            256-colour set 1..10
+  --clock HH:MM:SS.mmm     pin the clock that the random generator reseeds from
+  --steps N                end a loop that runs until the picture is clicked after N rounds
+  --threads N              worker threads for the escape-time columns (0: one per core)
+  --stop-at-column N       press a key in the Fractals window when a run reaches column N
+  --every-view PATTERN     write the picture at every wait for a click, e.g. view%02d.bmp
+  --verbose                print the status panels
+  --help                   this text
+)";
+}
+
+bool Script::parse(const std::vector<std::string>& args, std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.rfind("--", 0) == 0) {
+      if (!parseOption(args, i, error)) return false;
+      continue;
+    }
+    if (Registry::program().handler(a) == nullptr) {
+      error = "unknown handler: " + a;
+      return false;
+    }
+    actions_.push_back([a](Context& c) {
+      runHandler(c.session, a);
+      return std::string();
+    });
+  }
+  return true;
+}
+
+bool Script::parseOption(const std::vector<std::string>& args, std::size_t& i,
+                         std::string& error) {
+  const std::string option = args[i];
+  if (option == "--help") return help_ = true;
+  if (option == "--list") {
+    actions_.push_back([](Context&) {
+      std::cout << listRegistry();
+      return std::string();
+    });
+    return true;
+  }
+  if (option == "--verbose") {
+    actions_.push_back([](Context& c) {
+      c.host.verbose = true;
+      return std::string();
+    });
+    return true;
+  }
+  if (i + 1 >= args.size()) {
+    error = option + " needs a value";
+    return false;
+  }
+  const std::string value = args[++i];
+  Action action = makeValueAction(option, value, error);
+  if (!action) return false;
+  actions_.push_back(std::move(action));
+  return true;
+}
+
+int Script::run(Context& context) const {
+  for (const Action& action : actions_) {
+    const std::string error = action(context);
+    if (!error.empty()) {
+      std::cerr << "vorlane-render: " << error << "\n";
+      return 1;
+    }
+    if (context.session.quitting) break;
+  }
+  return 0;
+}
+
+}  // namespace vorlane

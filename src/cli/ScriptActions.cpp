@@ -1,0 +1,291 @@
+#include "cli/ScriptActions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "cli/CliHost.h"
+#include "colours/ColourMenuItems.h"
+#include "core/BmpFile.h"
+#include "core/JpegFile.h"
+#include "core/NumberText.h"
+#include "core/Registry.h"
+#include "core/Session.h"
+#include "mainwindow/MainWindowCommands.h"
+#include "mainwindow/PictureMouse.h"
+
+namespace vorlane {
+
+namespace {
+
+using Action = Script::Action;
+using Context = Script::Context;
+
+std::optional<long long> wholeNumber(const std::string& text, long long min, long long max) {
+  const auto n = textToInt(text);
+  if (!n.ok() || n.value < min || n.value > max) return std::nullopt;
+  return n.value;
+}
+
+// "a,b,c" -> numbers; nullopt when a part is not a whole number.
+std::optional<std::vector<int>> numberList(const std::string& text, char separator,
+                                           std::size_t count) {
+  std::vector<int> out;
+  std::size_t start = 0;
+  while (true) {
+    const auto end = text.find(separator, start);
+    const auto n = wholeNumber(text.substr(start, end - start), -1000000, 1000000);
+    if (!n) return std::nullopt;
+    out.push_back(static_cast<int>(*n));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (out.size() != count) return std::nullopt;
+  return out;
+}
+
+std::optional<Colour> colourValue(const std::string& text) {
+  std::string hex = text;
+  if (hex.rfind("0x", 0) == 0 || hex.rfind("0X", 0) == 0) hex = hex.substr(2);
+  if (hex.empty() || hex.size() > 6 ||
+      !std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); }))
+    return std::nullopt;
+  return static_cast<Colour>(std::stoul(hex, nullptr, 16));
+}
+
+std::optional<TimeOfDay> clockValue(const std::string& text) {
+  int h = 0, m = 0, sec = 0, ms = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%d:%d:%d.%d%c", &h, &m, &sec, &ms, &tail) != 4)
+    return std::nullopt;
+  if (h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59 || ms < 0 || ms > 999)
+    return std::nullopt;
+  return TimeOfDay{h, m, sec, ms};
+}
+
+std::optional<Answer> answerValue(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  static const std::map<std::string, Answer> answers{
+      {"yes", Answer::Yes},       {"no", Answer::No},          {"ok", Answer::Ok},
+      {"cancel", Answer::Cancel}, {"yestoall", Answer::YesToAll}, {"notoall", Answer::NoToAll}};
+  const auto it = answers.find(text);
+  if (it == answers.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string upperExtension(const std::string& file) {
+  std::string ext = std::filesystem::path(file).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return ext;
+}
+
+std::string writePicture(const Session& s, const std::string& file) {
+  const std::string ext = upperExtension(file);
+  const WriteResult r = (ext == ".JPG" || ext == ".JPEG") ? writeJpeg(file, s.ImageSurface)
+                                                          : writeBmp(file, s.ImageSurface);
+  return r.ok ? std::string() : file + ": " + r.error;
+}
+
+const ControlSpec* findControl(const std::string& name) {
+  for (const PageSpec& p : Registry::program().pages())
+    for (const ControlSpec& c : p.controls)
+      if (c.name == name) return &c;
+  return nullptr;
+}
+
+Action handlerAction(const std::string& name, std::string& error) {
+  if (Registry::program().handler(name) == nullptr) {
+    error = "the command " + name + " is not available";
+    return {};
+  }
+  return [name](Context& c) {
+    runHandler(c.session, name);
+    return std::string();
+  };
+}
+
+Action setAction(const std::string& value, std::string& error) {
+  const auto eq = value.find('=');
+  const std::string name = value.substr(0, eq);
+  if (eq == std::string::npos || findControl(name) == nullptr) {
+    error = eq == std::string::npos ? "--set needs NAME=VALUE" : "unknown control: " + name;
+    return {};
+  }
+  const std::string text = value.substr(eq + 1);
+  return [name, text](Context& c) {
+    if (!c.session.controls.assign(name, text))
+      return "bad value for " + name + ": " + text;
+    return std::string();
+  };
+}
+
+Action mouseAction(const std::string& option, const std::string& value, std::string& error) {
+  const bool drag = option == "--drag";
+  const auto p = numberList(value, ',', drag ? 4 : 2);
+  if (!p) {
+    error = option + (drag ? " needs X1,Y1,X2,Y2" : " needs X,Y");
+    return {};
+  }
+  const std::vector<int> v = *p;
+  return [v, drag](Context& c) {
+    ImageMouseDown(c.session, v[0], v[1]);
+    if (drag) ImageMouseMove(c.session, v[2], v[3]);
+    ImageMouseUp(c.session, drag ? v[2] : v[0], drag ? v[3] : v[1]);
+    return std::string();
+  };
+}
+
+Action sizeAction(const std::string& value, std::string& error) {
+  const auto p = numberList(value, 'x', 2);
+  if (!p || (*p)[0] < 1 || (*p)[1] < 1 || (*p)[0] > 16384 || (*p)[1] > 16384) {
+    error = "--size needs WxH, each 1..16384";
+    return {};
+  }
+  const int w = (*p)[0], h = (*p)[1];
+  return [w, h](Context& c) {
+    c.session.state.ImageWidth = w;
+    c.session.state.ImageHeight = h;
+    SyncImageSizeMenu(c.session);
+    NewPicture(c.session);
+    return std::string();
+  };
+}
+
+Action colourSetAction(const std::string& option, const std::string& value, std::string& error) {
+  const bool sixteen = option == "--colors16";
+  const auto n = wholeNumber(value, 1, sixteen ? 5 : 10);
+  if (!n) {
+    error = option + (sixteen ? " needs 1..5" : " needs 1..10");
+    return {};
+  }
+  std::string handler;
+  if (sixteen) {
+    handler = kColourSet16Items[static_cast<std::size_t>(*n - 1)].handlerName;
+  } else {
+    for (const ColourSetItem& item : kColourSet256Items)
+      if (item.number == *n) handler = item.handlerName;
+  }
+  return handlerAction(handler, error);
+}
+
+// Options that set something of the host or the session.
+Action settingAction(const std::string& option, const std::string& value, std::string& error) {
+  if (option == "--background") {
+    const auto colour = colourValue(value);
+    if (!colour) return error = "--background needs 0xBBGGRR", Action{};
+    return [c = *colour](Context& ctx) {
+      ctx.session.state.BackgroundColor = c;
+      return std::string();
+    };
+  }
+  if (option == "--clock") {
+    const auto t = clockValue(value);
+    if (!t) return error = "--clock needs HH:MM:SS.mmm", Action{};
+    return [t = *t](Context& c) {
+      c.host.pinClock(t);
+      return std::string();
+    };
+  }
+  if (option == "--steps" || option == "--threads" || option == "--stop-at-column") {
+    const auto n = wholeNumber(value, 0, 2000000000);
+    if (!n) return error = option + " needs a whole number", Action{};
+    return [option, n = *n](Context& c) {
+      if (option == "--steps") c.host.stepLimit = std::max<long long>(n, 1);
+      if (option == "--threads") c.session.threads = static_cast<int>(n);
+      if (option == "--stop-at-column") c.host.stopAtColumn = static_cast<int>(n);
+      return std::string();
+    };
+  }
+  if (option == "--every-view") {
+    return [value](Context& c) {
+      c.host.everyViewPattern = value;
+      return std::string();
+    };
+  }
+  error = "unknown option: " + option;
+  return {};
+}
+
+// Answers for the next dialog or question.
+Action answerAction(const std::string& option, const std::string& value, std::string& error) {
+  if (option == "--dialog") {
+    std::vector<std::filesystem::path> files;
+    std::size_t start = 0;
+    while (true) {
+      const auto end = value.find(';', start);
+      files.emplace_back(value.substr(start, end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    return [files](Context& c) {
+      c.host.dialogAnswers.push_back(files);
+      return std::string();
+    };
+  }
+  if (option == "--answer") {
+    const auto a = answerValue(value);
+    if (!a) return error = "--answer needs yes, no, ok, cancel, yestoall or notoall", Action{};
+    return [a = *a](Context& c) {
+      c.host.questionAnswers.push_back(a);
+      return std::string();
+    };
+  }
+  if (option == "--colour") {
+    const auto colour = colourValue(value);
+    if (!colour) return error = "--colour needs 0xBBGGRR", Action{};
+    return [c = *colour](Context& ctx) {
+      ctx.host.colourAnswers.push_back(c);
+      return std::string();
+    };
+  }
+  return settingAction(option, value, error);
+}
+
+}  // namespace
+
+Action makeValueAction(const std::string& option, const std::string& value, std::string& error) {
+  if (option == "--set") return setAction(value, error);
+  if (option == "--drag" || option == "--click") return mouseAction(option, value, error);
+  if (option == "--size") return sizeAction(value, error);
+  if (option == "--colors16" || option == "--colors256")
+    return colourSetAction(option, value, error);
+  if (option == "--key") return handlerAction("FormKeyDown", error);
+  if (option == "--out") {
+    return [value](Context& c) { return writePicture(c.session, value); };
+  }
+  if (option == "--open") {
+    Action open = handlerAction("FileOpenClick", error);
+    if (!open) return {};
+    return [value, open](Context& c) {
+      c.host.dialogAnswers.push_front({value});
+      return open(c);
+    };
+  }
+  return answerAction(option, value, error);
+}
+
+std::string listRegistry() {
+  const Registry& r = Registry::program();
+  std::string out = "Handlers:\n";
+  for (const HandlerSpec& h : r.handlers())
+    out += "  " + h.name + "  \"" + h.caption + "\"  (" + h.window + ")\n";
+  out += "Controls:\n";
+  for (const PageSpec& p : r.pages()) {
+    for (const ControlSpec& c : p.controls) {
+      std::string value = c.defaultText;
+      if (c.kind == ControlKind::RadioGroup) value = std::to_string(c.defaultIndex);
+      if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::Toggle)
+        value = c.defaultChecked ? "1" : "0";
+      out += "  " + c.name + "=" + value + "  (" + p.window + " " + p.name + ")\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace vorlane

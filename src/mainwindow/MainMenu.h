@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Registry.h"
+
+namespace vorlane {
+
+// The main window's menu bar, the picture's pop-up menu and the tool bar.
+MenuSpec mainMenuSpec();
+MenuSpec pictureMenuSpec();
+MenuSpec toolBarSpec();
+
+}  // namespace vorlane

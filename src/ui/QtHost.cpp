@@ -1,0 +1,217 @@
+#include "ui/QtHost.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollArea>
+
+#include "core/Session.h"
+#include "ui/HelpViewer.h"
+#include "ui/ProgramWindows.h"
+#include "ui/QtSound.h"
+#include "ui/main/TMainForm.h"
+#include "ui/widgets/FileFilter.h"
+#include "ui/widgets/PictureView.h"
+
+namespace vorlane::ui {
+
+namespace {
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Message texts use CR LF line breaks.
+QString messageText(std::string_view text) { return qs(text).remove('\r'); }
+
+QMessageBox::StandardButtons standardButtons(Buttons b) {
+  switch (b) {
+    case Buttons::Ok:
+      return QMessageBox::Ok;
+    case Buttons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::YesNoAll:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll | QMessageBox::YesToAll;
+  }
+  return QMessageBox::Ok;
+}
+
+Answer answerOf(int button) {
+  switch (button) {
+    case QMessageBox::Ok:
+      return Answer::Ok;
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::NoToAll:
+      return Answer::NoToAll;
+    case QMessageBox::YesToAll:
+      return Answer::YesToAll;
+    default:
+      return Answer::Cancel;
+  }
+}
+
+}  // namespace
+
+QtHost::QtHost() = default;
+QtHost::~QtHost() = default;
+
+void QtHost::attach(Session& session, ProgramWindows& windows) {
+  session_ = &session;
+  windows_ = &windows;
+}
+
+void QtHost::throwIfQuitting() const {
+  if (session_ != nullptr && session_->quitting) throw RunAborted{};
+}
+
+void QtHost::processEvents() {
+  throwIfQuitting();
+  if (windows_ != nullptr && windows_->main != nullptr) windows_->main->picture()->refreshThrottled();
+  const bool wait = waitingForClick_;
+  waitingForClick_ = false;
+  QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+  throwIfQuitting();
+}
+
+void QtHost::message(std::string_view text, std::string_view caption) {
+  QMessageBox box(QMessageBox::Information, qs(caption), messageText(text), QMessageBox::Ok,
+                  windows_ != nullptr ? windows_->main : nullptr);
+  box.exec();
+  throwIfQuitting();
+}
+
+Answer QtHost::ask(std::string_view text, std::string_view caption, Buttons buttons) {
+  QMessageBox box(QMessageBox::Question, qs(caption), messageText(text), standardButtons(buttons),
+                  windows_ != nullptr ? windows_->main : nullptr);
+  const int result = box.exec();
+  throwIfQuitting();
+  return answerOf(result);
+}
+
+void QtHost::setHiddenFX(std::string_view text) { windows_->main->setHiddenFX(qs(text)); }
+void QtHost::setMousePanel(std::string_view text) { windows_->main->setMousePanel(qs(text)); }
+void QtHost::setHintPanel(std::string_view text) { windows_->main->setHintPanel(qs(text)); }
+
+void QtHost::setProgress(bool visible, int position) {
+  windows_->main->setProgress(visible, position);
+}
+
+void QtHost::setMainTitle(std::string_view text) { windows_->main->setWindowTitle(qs(text)); }
+
+void QtHost::busyCursor(bool on) {
+  if (on) {
+    ++busyDepth_;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (busyDepth_ > 0) {
+    --busyDepth_;
+    QGuiApplication::restoreOverrideCursor();
+  }
+}
+
+void QtHost::bringMainWindowForward() {
+  windows_->main->show();
+  windows_->main->raise();
+}
+
+void QtHost::showWindow(std::string_view className) {
+  if (QWidget* w = windows_->byClassName(className)) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+  }
+}
+
+void QtHost::closeMainWindow() { windows_->main->close(); }
+
+void QtHost::pictureChanged() { windows_->main->picture()->pictureChanged(); }
+
+Size QtHost::scrollBoxSize() {
+  const QScrollArea* box = windows_->main->scrollBox();
+  return {box->width(), box->height()};
+}
+
+void QtHost::beep(int hz, int ms) { playTone(hz, ms); }
+
+void QtHost::playSoundFile(const std::filesystem::path& file) { playWaveFile(file); }
+
+std::vector<std::filesystem::path> QtHost::fileDialog(const FileDialogRequest& r) {
+  QFileDialog dialog(windows_->main, qs(r.title), QString::fromStdString(r.initialFolder.string()),
+                     qtFileFilter(r.filter));
+  const bool open = r.kind == FileDialogRequest::Kind::Open;
+  dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  if (open)
+    dialog.setFileMode(r.multiSelect ? QFileDialog::ExistingFiles
+                       : r.mustExist ? QFileDialog::ExistingFile
+                                     : QFileDialog::AnyFile);
+  if (!r.defaultExtension.empty()) dialog.setDefaultSuffix(qs(r.defaultExtension));
+  if (!r.promptOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!r.fileName.empty()) dialog.selectFile(qs(r.fileName));
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  throwIfQuitting();
+  std::vector<std::filesystem::path> files;
+  if (accepted)
+    for (const QString& f : dialog.selectedFiles()) files.emplace_back(f.toStdString());
+  return files;
+}
+
+std::optional<Colour> QtHost::colourDialog(Colour initial) {
+  const QColor chosen = QColorDialog::getColor(
+      QColor(redOf(initial), greenOf(initial), blueOf(initial)), windows_->main);
+  throwIfQuitting();
+  if (!chosen.isValid()) return std::nullopt;
+  return composeColour(chosen.red(), chosen.green(), chosen.blue());
+}
+
+std::optional<Font> QtHost::fontDialog(const Font& initial) {
+  QFont start(QString::fromStdString(initial.name), initial.size);
+  start.setBold(initial.bold);
+  start.setItalic(initial.italic);
+  start.setUnderline(initial.underline);
+  start.setStrikeOut(initial.strikeOut);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, start, windows_->main);
+  throwIfQuitting();
+  if (!ok) return std::nullopt;
+  Font f = initial;
+  f.name = chosen.family().toStdString();
+  f.size = chosen.pointSize() > 0 ? chosen.pointSize() : initial.size;
+  f.bold = chosen.bold();
+  f.italic = chosen.italic();
+  f.underline = chosen.underline();
+  f.strikeOut = chosen.strikeOut();
+  return f;
+}
+
+void QtHost::showHelp(int topic) { showHelpTopic(session_->state.ProgramFolder, topic); }
+
+void QtHost::copyTextToClipboard(std::string_view text) {
+  QGuiApplication::clipboard()->setText(qs(text));
+}
+
+bool QtHost::printText(const std::vector<std::string>& lines) {
+  QPrinter printer;
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const int lineHeight = painter.fontMetrics().lineSpacing();
+  int y = 10 + painter.fontMetrics().ascent();
+  for (const std::string& line : lines) {
+    painter.drawText(10, y, QString::fromStdString(line));
+    y += lineHeight;
+  }
+  return painter.end();
+}
+
+}  // namespace vorlane::ui

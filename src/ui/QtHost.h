@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/Host.h"
+
+namespace vorlane {
+struct Session;
+}
+
+namespace vorlane::ui {
+
+class ProgramWindows;
+
+// The host of the desktop program: the real event loop, message boxes, dialogs, panels.
+class QtHost : public Host {
+ public:
+  QtHost();
+  ~QtHost() override;
+
+  void attach(Session& session, ProgramWindows& windows);
+
+  void processEvents() override;
+  void stopPoint(StopPoint point) override { waitingForClick_ = point == StopPoint::Wait; }
+  void message(std::string_view text, std::string_view caption) override;
+  Answer ask(std::string_view text, std::string_view caption, Buttons buttons) override;
+  void setHiddenFX(std::string_view text) override;
+  void setMousePanel(std::string_view text) override;
+  void setHintPanel(std::string_view text) override;
+  void setProgress(bool visible, int position) override;
+  void setMainTitle(std::string_view text) override;
+  void busyCursor(bool on) override;
+  void bringMainWindowForward() override;
+  void showWindow(std::string_view className) override;
+  void closeMainWindow() override;
+  void pictureChanged() override;
+  Size scrollBoxSize() override;
+  void beep(int hz, int ms) override;
+  void playSoundFile(const std::filesystem::path& file) override;
+  std::vector<std::filesystem::path> fileDialog(const FileDialogRequest& request) override;
+  std::optional<Colour> colourDialog(Colour initial) override;
+  std::optional<Font> fontDialog(const Font& initial) override;
+  void showHelp(int topic) override;
+  void copyTextToClipboard(std::string_view text) override;
+  bool printText(const std::vector<std::string>& lines) override;
+  Clock& clock() override { return clock_; }
+
+ private:
+  void throwIfQuitting() const;
+
+  Session* session_ = nullptr;
+  ProgramWindows* windows_ = nullptr;
+  SystemClock clock_;
+  bool waitingForClick_ = false;
+  int busyDepth_ = 0;
+};
+
+}  // namespace vorlane::ui

@@ -1,0 +1,44 @@
+#include "ui/VorlaneApplication.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <filesystem>
+
+#include "core/Session.h"
+#include "ui/HintRouter.h"
+#include "ui/ProgramWindows.h"
+#include "ui/QtHost.h"
+#include "ui/main/TMainForm.h"
+
+namespace vorlane::ui {
+
+namespace {
+
+std::filesystem::path programFolder(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0);
+  return exe.parent_path() / "";
+}
+
+}  // namespace
+
+VorlaneApplication::VorlaneApplication(const char* argv0)
+    : host_(std::make_unique<QtHost>()), session_(std::make_unique<Session>(*host_)) {
+  session_->state.ProgramFolder = programFolder(argv0);
+  windows_ = std::make_unique<ProgramWindows>(*session_, *host_);
+  qApp->installEventFilter(new HintRouter(*windows_->main));
+}
+
+VorlaneApplication::~VorlaneApplication() {
+  windows_.reset();
+  session_.reset();
+}
+
+// True colour is 24 bits per pixel; today's displays commonly report 32 for the same colours.
+bool VorlaneApplication::displayIsTrueColour() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr && screen->depth() >= 24;
+}
+
+}  // namespace vorlane::ui

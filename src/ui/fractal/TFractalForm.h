@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+namespace vorlane {
+struct Session;
+}
+
+namespace vorlane::ui {
+
+class ControlBinder;
+class MultiLineTabs;
+
+// The Fractals window: the escape-time generator pages, the media, recorder and colour picker
+// pages.
+class TFractalForm : public QWidget {
+  Q_OBJECT
+ public:
+  TFractalForm(Session& session, ControlBinder& binder);
+  MultiLineTabs* tabs() const { return tabs_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  ControlBinder& binder_;
+  MultiLineTabs* tabs_;
+};
+
+}  // namespace vorlane::ui

@@ -1,0 +1,39 @@
+#include "ui/math/TMathForm.h"
+
+#include <QVBoxLayout>
+
+#include "mathgraphics/MathPages.h"
+#include "ui/binding/ControlBinder.h"
+#include "ui/math/MathPageFactory.h"
+#include "ui/widgets/Hint.h"
+#include "ui/widgets/MultiLineTabs.h"
+
+namespace vorlane::ui {
+
+TMathForm::TMathForm(Session& session, ControlBinder& binder)
+    : QWidget(nullptr, Qt::Window) {
+  setObjectName("MathForm");
+  setWindowTitle("Math Graphics");
+  setHint(this, "Baker's Dozen");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  tabs_ = new MultiLineTabs(440, this);
+  tabs_->setObjectName("PageControl1");
+  tabs_->setHotTrack(true);
+  setHint(tabs_, "Graphics generated from Math");
+  for (int i = 0; i < static_cast<int>(kMathPages.size()); ++i)
+    tabs_->addPage(makePage(session, i), kMathPages[i].caption, kMathPages[i].hint);
+  tabs_->setCurrentIndex(0);
+  layout->addWidget(tabs_);
+  binder.bind(this);
+  resize(std::max(448, sizeHint().width()), std::max(420, sizeHint().height()));
+  move(498, 113);
+}
+
+QWidget* TMathForm::makePage(Session& session, int index) {
+  QWidget* page = makeMathPage(session, kMathPages[index].name, tabs_);
+  page->setObjectName(kMathPages[index].name);
+  return page;
+}
+
+}  // namespace vorlane::ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+namespace vorlane {
+struct Session;
+}
+
+namespace vorlane::ui {
+
+class ControlBinder;
+class MultiLineTabs;
+
+// The Math Graphics window: fourteen pages of non-escape-time generators.
+class TMathForm : public QWidget {
+  Q_OBJECT
+ public:
+  TMathForm(Session& session, ControlBinder& binder);
+  MultiLineTabs* tabs() const { return tabs_; }
+
+ private:
+  QWidget* makePage(Session& session, int index);
+
+  MultiLineTabs* tabs_;
+};
+
+}  // namespace vorlane::ui

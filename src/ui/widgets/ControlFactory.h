@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace vorlane {
+struct ControlSpec;
+}
+
+namespace vorlane::ui {
+
+class RadioGroup;
+
+// Widgets made from the engine's control descriptions: the objectName is the control's name,
+// so the binder ties the widget to its value; caption, items and hint come from the
+// description.
+const ControlSpec& controlSpec(const char* name);
+RadioGroup* makeRadioGroup(QWidget* parent, const QString& name, int columns = 1);
+QLineEdit* makeEdit(QWidget* parent, const QString& name);
+// A button that runs `handler` when clicked (disabled while no such handler exists).
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& handler, const QString& hint = {});
+QLabel* makeLabel(QWidget* parent, const QString& text);
+// A red banner of a page whose commands do nothing yet.
+QLabel* makeNothingDoingBanner(QWidget* parent);
+
+}  // namespace vorlane::ui
