@@ -1,6 +1,9 @@
+#include "colours/ColourCommands.h"
 #include "core/Registry.h"
+#include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
 #include "mainwindow/MainWindowCommands.h"
+#include "mathgraphics/MathCommands.h"
 
 namespace vorlane {
 
@@ -8,7 +11,10 @@ const Registry& Registry::program() {
   static const Registry registry = [] {
     Registry r;
     registerMainWindow(r);
+    registerColourCommands(r);
     registerFractalWindowPages(r);
+    registerFractalCommands(r);
+    registerMathWindow(r);
     return r;
   }();
   return registry;
