@@ -14,6 +14,8 @@ static_assert(LDBL_MANT_DIG == 64, "long double must be the 80-bit x87 extended 
 using ExtendedBytes = std::array<std::uint8_t, 10>;
 
 ExtendedBytes encodeExtended(long double value);
+// Any ten bytes decode; encodings the FPU does not support (unnormals, pseudo-NaNs) come out
+// as whatever it makes of them, usually a NaN.
 long double decodeExtended(std::span<const std::uint8_t, 10> bytes);
 
 }  // namespace vorlane
