@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "core/BmpFile.h"
+#include "core/Registry.h"
 #include "core/Session.h"
 #include "mainwindow/PictureMouse.h"
 
@@ -35,6 +36,11 @@ void CliHost::stopPoint(StopPoint point) {
     rounds_ = 0;
     clickPicture();
   }
+}
+
+// A key pressed in the Fractals window while the run processes events at this column.
+void CliHost::escapeTimeColumn(int column) {
+  if (session_ != nullptr && column == stopAtColumn) runHandler(*session_, "FormKeyDown");
 }
 
 void CliHost::clickPicture() {

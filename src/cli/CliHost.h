@@ -35,6 +35,7 @@ class CliHost : public Host {
 
   void processEvents() override;
   void stopPoint(StopPoint point) override;
+  void escapeTimeColumn(int column) override;
   void message(std::string_view text, std::string_view caption) override;
   Answer ask(std::string_view text, std::string_view caption, Buttons buttons) override;
   void setHiddenFX(std::string_view text) override;

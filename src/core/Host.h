@@ -44,6 +44,8 @@ class Host {
   // Let pending window events be processed. May throw RunAborted when the program is ending.
   virtual void processEvents() = 0;
   virtual void stopPoint(StopPoint) {}
+  // An escape-time run is about to let events be processed before computing this column.
+  virtual void escapeTimeColumn(int) {}
 
   virtual void message(std::string_view text, std::string_view caption) = 0;
   virtual Answer ask(std::string_view text, std::string_view caption, Buttons buttons) = 0;
