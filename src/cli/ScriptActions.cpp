@@ -11,6 +11,7 @@
 #include "cli/CliHost.h"
 #include "colours/ColourMenuItems.h"
 #include "core/BmpFile.h"
+#include "core/FileNames.h"
 #include "core/JpegFile.h"
 #include "core/NumberText.h"
 #include "core/Registry.h"
@@ -76,13 +77,6 @@ std::optional<Answer> answerValue(std::string text) {
   const auto it = answers.find(text);
   if (it == answers.end()) return std::nullopt;
   return it->second;
-}
-
-std::string upperExtension(const std::string& file) {
-  std::string ext = std::filesystem::path(file).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return ext;
 }
 
 std::string writePicture(const Session& s, const std::string& file) {

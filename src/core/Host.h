@@ -76,6 +76,9 @@ class Host {
   virtual std::optional<Colour> colourDialog(Colour initial) = 0;
   virtual std::optional<Font> fontDialog(const Font&) { return std::nullopt; }
 
+  // The JPEG options dialog, modal; true on OK.
+  virtual bool jpegOptions() { return true; }
+
   virtual void showHelp(int) {}
   virtual void copyTextToClipboard(std::string_view) {}
   virtual bool printText(const std::vector<std::string>&) { return false; }
