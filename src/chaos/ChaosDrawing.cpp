@@ -1,0 +1,60 @@
+#include "chaos/ChaosDrawing.h"
+
+#include "core/RenderFrame.h"
+#include "core/Rounding.h"
+#include "core/Session.h"
+
+namespace vorlane {
+
+Colour InverseColor(Colour c) {
+  return complementColour(c);
+}
+
+long double AngleToRadians(long double degrees) {
+  while (degrees >= 360) degrees -= 360;
+  while (degrees < 0) degrees += 360;
+  return degrees * 0.0174533L;
+}
+
+Colour colourEntry256(const Session& s, int k) {
+  return s.state.Colors256.entry(k);
+}
+
+Colour colourEntry16(const Session& s, int k) {
+  return s.state.Colors16.entry(k);
+}
+
+Canvas& pictureCanvas(Session& s) {
+  return s.ImageSurface.canvas();
+}
+
+void inversePen(Session& s) {
+  Canvas& canvas = pictureCanvas(s);
+  const Colour inverse = InverseColor(s.state.BackgroundColor);
+  canvas.pen.colour = inverse;
+  canvas.font.colour = inverse;
+}
+
+void clearToBackground(Session& s) {
+  Canvas& canvas = pictureCanvas(s);
+  canvas.brush.colour = s.state.BackgroundColor;
+  canvas.brush.style = BrushStyle::Solid;
+  canvas.fillRect({0, 0, s.state.ImageWidth, s.state.ImageHeight});
+}
+
+DotMapping centredMapping(const Session& s, long double spanX, long double spanY) {
+  const int w = s.state.ImageWidth, h = s.state.ImageHeight;
+  return {spanX / (w - 1), spanY / (h - 1), div(w - 1, 2), div(h - 1, 2)};
+}
+
+Point dotPixel(const DotMapping& mapping, long double x, long double y) {
+  return {saturated(wide(rnd(x / mapping.sx)) + mapping.cx),
+          saturated(wide(mapping.cy) - rnd(y / mapping.sy))};
+}
+
+void clickWait(Session& s) {
+  WaitForPictureClick(s);
+  FinishRender(s);
+}
+
+}  // namespace vorlane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Controls.h"
+
+namespace vorlane::specs {
+
+// Short builders for the control descriptions of the Math Graphics pages.
+
+inline ControlSpec edit(std::string name, std::string caption, std::string text,
+                        std::string hint = {}) {
+  ControlSpec c;
+  c.name = std::move(name);
+  c.kind = ControlKind::Edit;
+  c.caption = std::move(caption);
+  c.defaultText = std::move(text);
+  c.hint = std::move(hint);
+  return c;
+}
+
+inline ControlSpec radio(std::string name, std::string caption, std::vector<std::string> items,
+                         int index, std::string hint = {}) {
+  ControlSpec c;
+  c.name = std::move(name);
+  c.kind = ControlKind::RadioGroup;
+  c.caption = std::move(caption);
+  c.items = std::move(items);
+  c.defaultIndex = index;
+  c.hint = std::move(hint);
+  return c;
+}
+
+inline ControlSpec upDown(std::string name, std::string position, std::string hint = {}) {
+  ControlSpec c;
+  c.name = std::move(name);
+  c.kind = ControlKind::UpDown;
+  c.defaultText = std::move(position);
+  c.hint = std::move(hint);
+  return c;
+}
+
+}  // namespace vorlane::specs

@@ -1,0 +1,46 @@
+#include "mathgraphics/ControlSpecs.h"
+#include "mathgraphics/MathPageControls.h"
+
+namespace vorlane {
+
+using specs::edit;
+
+// The Collage page repeats the Numb 3D page: thirteen map coefficients, a level up-down
+// 0..3, the header edits and a file name. Nothing runs from it yet.
+std::vector<ControlSpec> collagePageControls() {
+  std::vector<ControlSpec> controls;
+  for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "M", "N", "P", "Q", "R"}) {
+    const std::string name = std::string("Collage") + letter;
+    controls.push_back(edit(name, letter, name == "CollageP" ? "0.01" : "0"));
+  }
+  controls.push_back(specs::upDown("CollageUpDown", "0", "Level"));
+  controls.push_back(edit("CollageXScale", "X Scale", "40"));
+  controls.push_back(edit("CollageYScale", "Y Scale", "50"));
+  controls.push_back(edit("CollageXOff", "X Offset", "60"));
+  controls.push_back(edit("CollageYOff", "Y Offset", "-180"));
+  controls.push_back(edit("CollageAlpha", "Alpha", "15"));
+  controls.push_back(edit("CollageBeta", "Beta", "70"));
+  controls.push_back(edit("CollageGamma", "Gamma", "20"));
+  controls.push_back(edit("CollageHorizon", "Horizon", "12"));
+  controls.push_back(edit("CollagePy", "Py", "26000"));
+  controls.push_back(edit("CollageQx", "Qx", "26000"));
+  controls.push_back(edit("CollageIterations", "Iterations", "26000"));
+  controls.push_back(edit("CollageFileEdit", "File", "Collage.vlc"));
+  return controls;
+}
+
+std::vector<ControlSpec> torsoPageControls() {
+  return {
+      edit("TorsoX", "X", "16"),
+      edit("TorsoY", "Y", "8"),
+      edit("TorsoZx", "Zx", "30"),
+      edit("TorsoZy", "Zy", "30"),
+      edit("TorsoI", "i", "2"),
+      edit("TorsoR", "r", "30"),
+      edit("TorsoH", "h", "22"),
+      edit("TorsoD", "d", "0.0005"),
+      edit("TorsoFileEdit", "File", "Torso.vlw"),
+  };
+}
+
+}  // namespace vorlane
