@@ -19,8 +19,8 @@ ControlSpec edit(std::string name, std::string caption, std::string text, std::s
   return c;
 }
 
-ControlSpec radio(std::string name, std::string caption, std::vector<std::string> items,
-                  int index, std::string hint) {
+ControlSpec radio(std::string name, std::string caption, std::vector<std::string> items, int index,
+                  std::string hint) {
   ControlSpec c;
   c.name = std::move(name);
   c.kind = ControlKind::RadioGroup;
@@ -77,6 +77,11 @@ void registerFractalWindowPages(Registry& r) {
     if (std::strcmp(p.prefix, "FM") == 0) {
       page.controls.push_back(toggle("MandelbrotSets3D", "Make 3D Elevations"));
       page.controls.push_back(toggle("JuliaPoints3D", "Make 3D Elevations"));
+      // The panel behind the run buttons: checked shows the active-caption colour.
+      ControlSpec panel;
+      panel.name = "Mandel3DPanel";
+      panel.kind = ControlKind::CheckBox;
+      page.controls.push_back(panel);
     }
     if (std::strcmp(p.prefix, "FDO") == 0) page.hint = "Dragon Outlines";
     r.addPage(std::move(page));
@@ -88,8 +93,8 @@ void registerFractalWindowPages(Registry& r) {
   memo.hint = "Fractal Data dumped here";
   r.addPage({"TFractalForm", "RecordReader", "&Recorder", "", 1700, {memo}});
   r.addPage({"TFractalForm", "Color16Picker", "16 &Picks", "", 1800, {}});
-  r.addPage({"TFractalForm", "ColorPicker", "256 &Color Picker", "Range, Ranges, Rangest", 1900,
-             {}});
+  r.addPage(
+      {"TFractalForm", "ColorPicker", "256 &Color Picker", "Range, Ranges, Rangest", 1900, {}});
 }
 
 }  // namespace vorlane

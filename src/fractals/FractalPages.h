@@ -10,7 +10,7 @@ class Registry;
 // The generator pages of the Fractals window share one layout; their control names differ by
 // a prefix: FM (Mandelbrot), FD (Dragon), FP (Phoenix), FB (Newton), FDO (Working).
 struct FractalPage {
-  const char* name;     // page component
+  const char* name;  // page component
   const char* caption;
   const char* prefix;
   int helpTopic;
@@ -26,8 +26,8 @@ struct FractalPage {
 };
 
 inline constexpr std::array<FractalPage, 5> kFractalPages{{
-    {"Mandelbrot", "&Mandelbrot", "FM", 1100, "1.2", "-2.0", "1.2", "-1.2", "-0.003483",
-     "0.268545", "Generate a Julia Point", "Julia Points Hysteria", 2},
+    {"Mandelbrot", "&Mandelbrot", "FM", 1100, "1.2", "-2.0", "1.2", "-1.2", "-0.003483", "0.268545",
+     "Generate a Julia Point", "Julia Points Hysteria", 2},
     {"Dragons", "&Dragon", "FD", 1200, "4.2", "-2.2", "2.4", "-2.4", "-0.924069", "2.447261",
      "Gen a Dragon Point", "Talon Points Hysteria", 2},
     {"Phoenix", "&Phoenix", "FP", 1400, "2.67", "-2.67", "2.0", "-2.0", "-1.209169", "0.356338",

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vorlane {
+
+// Computes the columns first..end-1 of an escape-time picture on worker threads, ahead of the
+// caller, who takes them one by one in order. Each column gets a slot of `rows` counts; a
+// bounded ring of slots keeps the workers at most a few dozen columns ahead. With fewer than
+// two threads nothing runs in the background: take() computes the column itself.
+// The destructor stops and joins the workers, so an exception that leaves the column loop
+// (a program that ends while events are processed) never leaves a thread behind.
+class ColumnScheduler {
+ public:
+  using Compute = std::function<void(int column, std::int32_t* counts)>;
+
+  ColumnScheduler(int first, int end, int rows, int threads, Compute compute);
+  ~ColumnScheduler();
+  ColumnScheduler(const ColumnScheduler&) = delete;
+  ColumnScheduler& operator=(const ColumnScheduler&) = delete;
+
+  // Waits (without spinning) until `column` is computed and returns its counts, valid until
+  // the next call. Columns must be taken in increasing order. Rethrows a worker's failure.
+  const std::int32_t* take(int column);
+
+  // Worker threads to use for a Session::threads setting (0: one per core).
+  static int threadsFor(int setting);
+
+ private:
+  void work();
+  std::int32_t* slot(int column) { return &counts_[ringIndex(column) * rows_]; }
+  std::size_t ringIndex(int column) const {
+    return static_cast<std::size_t>(column - first_) % static_cast<std::size_t>(ring_);
+  }
+  void stopWorkers();
+
+  const int first_;
+  const int end_;
+  const int rows_;
+  Compute compute_;
+  int ring_ = 1;
+  std::vector<std::int32_t> counts_;
+  std::vector<int> slotColumn_;  // column whose counts a slot holds once computed, else -1
+
+  std::mutex mutex_;
+  std::condition_variable columnDone_;
+  std::condition_variable slotFreed_;
+  int next_ = 0;   // next column to hand to a worker
+  int taken_ = 0;  // columns below this have been taken and their slots may be reused
+  bool stopping_ = false;
+  std::exception_ptr failure_;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace vorlane

@@ -1,0 +1,72 @@
+#include "fractals/PageButtons.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/BmpFile.h"
+#include "core/ErrorReport.h"
+#include "core/Session.h"
+#include "fractals/FractalPages.h"
+#include "fractals/FractalState.h"
+
+namespace vorlane {
+
+namespace {
+
+constexpr const char* kReallyBad = "Reallly BAD Error";
+
+// The sixth character of the picture's name without folder: "S" set, "P" point picture.
+char pictureClass(const std::string& imageFile) {
+  const std::string name = std::filesystem::path(imageFile).filename().string();
+  return name.size() >= 6 ? name[5] : '\0';
+}
+
+}  // namespace
+
+void savePictureUnderTypedName(Session& s, const char* page) {
+  const FractalPage& p = fractalPage(page);
+  s.state.ImageFileName = s.controls.text(pageControl(p, "SaveEdit"));
+  const WriteResult written = writeBmp(s.state.ImageFileName, s.ImageSurface);
+  if (!written.ok) return generalErrorReport(s.host, written.error);
+  if (std::strcmp(page, "FDO") == 0) return;
+  s.controls.setText(pageControl(p, "FileEdit"), s.state.ImageFileName);
+  s.controls.setText(pageControl(p, "SaveEdit"), s.state.ImageFileName);
+}
+
+void showPageHelp(Session& s, const char* page) {
+  s.host.showHelp(fractalPage(page).helpTopic);
+}
+
+void MandelBoxerClick(Session& s) {
+  ProgramState& st = s.state;
+  if (st.ImageFileName == kNoFractalPicture) {
+    s.host.message(
+        "Mandelbrot Expansion requires loading\r\na Mandelbrot set to select an area from",
+        kReallyBad);
+    return;
+  }
+  if (pictureClass(st.ImageFileName) != 'S') return;
+  st.JuliaMode = 0;
+  st.FractalPointPick = 0;
+  st.FractalBoxPick = 1;
+}
+
+void JuliaPointerClick(Session& s) {
+  ProgramState& st = s.state;
+  if (st.ImageFileName == kNoFractalPicture) {
+    s.host.message(
+        "Julia Base point Generation requires loading\r\na Mandelbrot set to select a point from",
+        kReallyBad);
+    return;
+  }
+  if (pictureClass(st.ImageFileName) != 'P') return;
+  st.JuliaMode = 1;
+  st.FractalPointPick = 1;
+}
+
+void FormKeyDown(Session& s) {
+  s.fractal->FractalKeyStop = 1;
+}
+
+}  // namespace vorlane
