@@ -10,6 +10,7 @@
 
 #include "cli/CliHost.h"
 #include "colours/ColourMenuItems.h"
+#include "colours/ColourSets.h"
 #include "core/BmpFile.h"
 #include "core/FileNames.h"
 #include "core/JpegFile.h"
@@ -175,6 +176,7 @@ Action settingAction(const std::string& option, const std::string& value, std::s
     if (!colour) return error = "--background needs 0xBBGGRR", Action{};
     return [c = *colour](Context& ctx) {
       ctx.session.state.BackgroundColor = c;
+      FalseColors(ctx.session);
       return std::string();
     };
   }

@@ -60,6 +60,8 @@ class Host {
   virtual void bringMainWindowForward() {}
   // Shows one of the program's windows by its class name, e.g. "TFractalForm".
   virtual void showWindow(std::string_view) {}
+  // Hides one of the program's windows by its class name, e.g. "TPreferenceForm".
+  virtual void hideWindow(std::string_view) {}
   // Closes the main window, which ends the program.
   virtual void closeMainWindow() {}
   // The picture's pixels or size changed; the window repaints it.

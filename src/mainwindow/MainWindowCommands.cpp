@@ -2,8 +2,11 @@
 
 #include "core/Session.h"
 #include "core/Zoom.h"
+#include "mainwindow/ImageFiles.h"
 #include "mainwindow/ImageSizes.h"
 #include "mainwindow/MainMenu.h"
+#include "mainwindow/Preferences.h"
+#include "mainwindow/Settings.h"
 
 namespace vorlane {
 
@@ -55,6 +58,7 @@ void registerWindowCommands(Registry& r) {
   addHandler(r, "ThreeDClick", "3&D...", [](Session& s) { s.host.showWindow("TXYZ3DForm"); });
   addHandler(r, "MathClick", "&Math...", [](Session& s) { s.host.showWindow("TMathForm"); });
   addHandler(r, "FileExitClick", "E&xit", [](Session& s) {
+    SaveSettings(s);
     s.elevation.releaseGrid();
     s.host.closeMainWindow();
   });
@@ -82,6 +86,8 @@ void registerMainWindow(Registry& r) {
   registerWindowCommands(r);
   registerZoomCommands(r);
   registerImageSizeCommands(r);
+  registerImageFileCommands(r);
+  registerPreferences(r);
   r.addMenu(mainMenuSpec());
   r.addMenu(pictureMenuSpec());
   r.addMenu(toolBarSpec());

@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "fractals/FractalState.h"
+#include "mainwindow/Settings.h"
 
 namespace vorlane {
 
@@ -49,7 +50,10 @@ void resetFractalBlock(ProgramState& st) {
 }  // namespace
 
 void MainFormCreate(Session& s, bool useSettingsFile) {
-  (void)useSettingsFile;
+  if (useSettingsFile)
+    settingsAtStart(s);
+  else
+    DefaultSettings(s);
   ProgramState& st = s.state;
   st.ImageFileName = kNoFractalPicture;
   resetRunAndModeFlags(s);

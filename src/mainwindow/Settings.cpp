@@ -1,0 +1,250 @@
+#include "mainwindow/Settings.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "colours/ColourSets.h"
+#include "colours/ColourTables.h"
+#include "core/BmpFile.h"
+#include "core/ErrorReport.h"
+#include "core/Session.h"
+#include "mainwindow/MainWindowCommands.h"
+#include "mainwindow/Preferences.h"
+#include "mainwindow/SettingsDoneSignal.h"
+#include "mainwindow/SettingsFont.h"
+#include "mainwindow/SettingsRecord.h"
+#include "mainwindow/SettingsSwatches.h"
+#include "mainwindow/SettingsValues.h"
+
+namespace vorlane {
+
+namespace {
+
+namespace off = settings_offset;
+
+constexpr const char* kLoadedProgramItem = "LoadedProgram";  // Tools > "Loaded..."
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+std::string pathText(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(path, ec);
+  return (ec ? path : full).string();
+}
+
+// Reads exactly one record; anything shorter or longer is not a settings file.
+bool readSettingsRecord(const std::filesystem::path& path, SettingsRecord& record,
+                        std::string& problem) {
+  errno = 0;
+  std::unique_ptr<std::FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
+  if (!in) return problem = pathText(path) + ": " + std::strerror(errno), false;
+  std::array<std::uint8_t, kSettingsRecordSize + 1> bytes{};
+  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in.get());
+  if (std::ferror(in.get())) return problem = pathText(path) + ": " + std::strerror(errno), false;
+  if (got != kSettingsRecordSize) {
+    problem = pathText(path) + ": not one settings record of " +
+              std::to_string(kSettingsRecordSize) + " bytes (" +
+              (got < kSettingsRecordSize ? std::to_string(got) + " bytes" : "longer") + ")";
+    return false;
+  }
+  std::copy_n(bytes.begin(), kSettingsRecordSize, record.begin());
+  return true;
+}
+
+void reportRefusedFields(Session& s, const std::vector<std::string>& refused) {
+  std::string text = std::string(kSettingsFileName) + ": some settings could not be used";
+  for (const std::string& line : refused) text += "\r\n" + line;
+  generalErrorReport(s.host, text);
+}
+
+void saveFontFile(Session& s) {
+  const std::filesystem::path path = s.state.ProgramFolder / kFontFileName;
+  const WriteResult written = writeWholeFile(path, encodeFontFile(s.state.AnnotationFont));
+  if (!written.ok) generalErrorReport(s.host, pathText(path) + ": " + written.error);
+}
+
+// ---- ApplySettings, step by step -----------------------------------------------------------
+
+void applyFontAndSize(Session& s, const StoredSettings& v) {
+  ProgramState& st = s.state;
+  st.AnnotationFont = readFontFile(st.ProgramFolder).value_or(Font{});
+  st.ImageWidth = v.imageWidth;
+  st.ImageHeight = v.imageHeight;
+  SyncImageSizeMenu(s);
+}
+
+void applyColours(Session& s, const StoredSettings& v) {
+  ProgramState& st = s.state;
+  st.BackgroundColor = v.backgroundColor;
+  st.BombColor = v.bombColor;
+  st.MineColor = v.mineColor;
+  FalseColors(s);
+  st.V1Color = v.vistaColours[0];
+  st.V2Color = v.vistaColours[1];
+  st.V3Color = v.vistaColours[2];
+  st.V4Color = v.vistaColours[3];
+}
+
+void applyColourSets(Session& s, const StoredSettings& v) {
+  ProgramState& st = s.state;
+  st.ColorSet16 = v.colorSet16;
+  st.ColorSet256 = v.colorSet256;
+  st.Color16FileName = v.color16FileName;
+  False16(s);
+  st.Color256FileName = v.color256FileName;
+  st.Color256TooFileName = v.color256TooFileName;
+  if (v.programFolder) st.ProgramFolder = *v.programFolder;
+  FalseSets(s);
+}
+
+void applyPreferences(Session& s, const StoredSettings& v) {
+  ProgramState& st = s.state;
+  st.DoneNotification = v.doneNotification;
+  ApplyDoneNotification(s);
+  st.AutoSavePreferences = v.autoSave ? 1 : 0;
+  st.LoadedProgramPath = v.loadedProgramPath;
+  s.controls.setText(kLoadedProgramItem, st.LoadedProgramPath);
+}
+
+void applySwatches(Session& s) {
+  PaintMineSwatch(s);
+  PaintBombSwatch(s);
+  loadSwatchFiles(s);
+}
+
+// ---- DefaultSettings, in parts -------------------------------------------------------------
+
+void defaultPreferences(ProgramState& st) {
+  const ProgramState defaults;
+  st.AnnotationFont = Font{};
+  st.DoneSignalOn = 0;
+  st.DoneNotification = 0;
+  st.V1Color = defaults.V1Color;
+  st.V2Color = defaults.V2Color;
+  st.V3Color = defaults.V3Color;
+  st.V4Color = defaults.V4Color;
+  st.BombColor = defaults.BombColor;
+  st.MineColor = defaults.MineColor;
+  st.AutoSavePreferences = 0;
+  st.LoadedProgramPath = defaults.LoadedProgramPath;
+  st.Color16FileName = defaults.Color16FileName;
+  st.Color256FileName = defaults.Color256FileName;
+  st.Color256TooFileName = defaults.Color256TooFileName;
+}
+
+void defaultColoursAndSize(Session& s) {
+  ProgramState& st = s.state;
+  st.PickedColors256 = defaultPickerTable();
+  st.ColorSet256 = 2;
+  s.controls.setChecked("AquaMarine256", true);
+  for (int i = 0; i < 256; ++i) st.Colors256.setEntry(i, rampColour(2, i));
+  st.BackgroundColor = 0xFF0000;
+  s.controls.setChecked("BgBlue", true);
+  st.ImageWidth = 640;
+  st.ImageHeight = 480;
+  st.Colors16 = landforms16Table();
+  st.ColorSet16 = 3;
+  s.controls.setChecked("Landforms16", true);
+}
+
+}  // namespace
+
+std::filesystem::path settingsFilePath(const Session& s) {
+  return s.state.ProgramFolder / kSettingsFileName;
+}
+
+void settingsAtStart(Session& s) {
+  std::error_code ec;
+  if (std::filesystem::exists(settingsFilePath(s), ec)) {
+    LoadSettings(s);
+    return;
+  }
+  s.state.AnnotationFont = Font{};
+  DefaultSettings(s);
+}
+
+void LoadSettings(Session& s) {
+  const std::filesystem::path path = settingsFilePath(s);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    s.host.message("FRACTALS.KVZ Does NOT Exist", "Open Error");
+    return;
+  }
+  std::string problem;
+  if (!readSettingsRecord(path, s.settingsBuffer, problem)) {
+    generalErrorReport(s.host, problem);
+    DefaultSettings(s);
+    return;
+  }
+  if (s.settingsBuffer[off::AutoSave] != 0)
+    ApplySettings(s);
+  else
+    DefaultSettings(s);
+}
+
+void SaveSettings(Session& s) {
+  const std::filesystem::path path = settingsFilePath(s);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec))
+    s.host.message(pathText(path) + "\r\nDoes NOT Exist:... Will Make it", kProgramCaption);
+  CollectSettings(s);
+  const std::string bytes(s.settingsBuffer.begin(), s.settingsBuffer.end());
+  const WriteResult written = writeWholeFile(path, bytes);
+  if (!written.ok) {
+    generalErrorReport(s.host, pathText(path) + ": " + written.error);
+    return;
+  }
+  saveFontFile(s);
+}
+
+void CollectSettings(Session& s) {
+  ProgramState& st = s.state;
+  SettingsRecord& r = s.settingsBuffer;
+  putInt32(r, off::FontSlot, 0);
+  putInt32(r, off::ImageWidth, st.ImageWidth);
+  putInt32(r, off::ImageHeight, st.ImageHeight);
+  putUInt32(r, off::BackgroundColor, st.BackgroundColor);
+  putUInt32(r, off::BombColor, st.BombColor);
+  putUInt32(r, off::MineColor, st.MineColor);
+  const Colour vista[] = {st.V1Color, st.V2Color, st.V3Color, st.V4Color};
+  for (std::size_t i = 0; i < 4; ++i) putUInt32(r, off::V1Color + 4 * i, vista[i]);
+  putInt32(r, off::ColorSet16, st.ColorSet16);
+  putInt32(r, off::ColorSet256, st.ColorSet256);
+  putShortString(r, off::Color16FileName, kNameCapacity, st.Color16FileName);
+  putShortString(r, off::Color256FileName, kNameCapacity, st.Color256FileName);
+  putShortString(r, off::Color256TooFileName, kNameCapacity, st.Color256TooFileName);
+  putShortString(r, off::Notice, kNoticeCapacity, kSettingsNotice);
+  putShortString(r, off::ProgramFolder, kNameCapacity, st.ProgramFolder.string());
+  putInt32(r, off::DoneNotification, st.DoneNotification);
+  st.AutoSavePreferences = s.controls.checked(pref::AutoSaveCheck) ? 1 : 0;
+  r[off::AutoSave] = st.AutoSavePreferences;
+  putShortString(r, off::LoadedProgramPath, kNameCapacity,
+                 s.controls.text(pref::LoadedProgramEdit));
+}
+
+void ApplySettings(Session& s) {
+  std::vector<std::string> refused;
+  const StoredSettings stored = readStoredSettings(s.settingsBuffer, refused);
+  if (!refused.empty()) reportRefusedFields(s, refused);
+  applyFontAndSize(s, stored);
+  applyColours(s, stored);
+  applyColourSets(s, stored);
+  applyPreferences(s, stored);
+  applySwatches(s);
+  fillPreferenceControls(s);
+}
+
+void DefaultSettings(Session& s) {
+  // ProgramFolder is already the program file's folder: whoever starts the program sets it.
+  defaultPreferences(s.state);
+  defaultColoursAndSize(s);
+  fillPreferenceControls(s);
+}
+
+}  // namespace vorlane
