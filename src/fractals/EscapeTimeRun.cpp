@@ -63,14 +63,20 @@ int computeColumns(Session& s, const EscapeTimeGenerator& g, const RunSnapshot& 
   ColumnScheduler columns(run.firstColumn, run.width, run.height,
                           ColumnScheduler::threadsFor(s.threads),
                           [&](int c, std::int32_t* counts) { g.kernel(run, c, work, counts); });
+  long long countSum = 0;
   for (int c = run.firstColumn; c < run.width; ++c) {
-    if (s.fractal->FractalKeyStop != 0) return c;
+    if (s.fractal->FractalKeyStop != 0) {
+      s.fractal->lastRunCountSum = countSum;
+      return c;
+    }
     s.host.setProgress(true, progressPercent(c, run.width));
     s.host.escapeTimeColumn(c);
     s.host.processEvents();
     const std::int32_t* counts = columns.take(c);
+    for (int r = 0; r < run.height; ++r) countSum += counts[r];
     if (elevations) storeElevations(s.elevation, c, counts, run.height);
   }
+  s.fractal->lastRunCountSum = countSum;
   return -1;
 }
 

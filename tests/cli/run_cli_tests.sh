@@ -50,3 +50,78 @@ set -euo pipefail
   [ "$(bytes_at yellow.bmp "$inside" 3)" = 00ffff ] || fail "inside not the background colour"
   [ "$(bytes_at blue.bmp "$inside" 3)" = ff0000 ] || fail "Blue after --background did nothing"
 )
+
+# ---- Attractors page and Iterated Fun page of the Math Graphics window ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "attractors: $*" >&2; exit 1; }
+
+  # Lorenz waits twice for a click; each wait writes the view drawn so far.
+  "$VORLANE_RENDER" --set MGARG=0 --every-view view%d.bmp MGAOKClick --out lorenz.bmp
+  [ -f view1.bmp ] && [ -f view2.bmp ] || fail "Lorenz did not write two views"
+  [ ! -e view3.bmp ] || fail "Lorenz waited after its last view"
+  [ "$(stat -c %s lorenz.bmp)" = 921654 ] || fail "the Lorenz picture is not 640 x 480"
+  ! cmp -s view1.bmp view2.bmp || fail "the first two Lorenz views are the same"
+  ! cmp -s view2.bmp lorenz.bmp || fail "the last Lorenz view is the second one"
+
+  # Kaneko with three views waits after each of them.
+  "$VORLANE_RENDER" --size 64x48 --set MGASARG=0 --set KEdit4=3 --set KEdit5=200 \
+    --every-view kaneko%d.bmp MGAOKClick
+  [ -f kaneko3.bmp ] && [ ! -e kaneko4.bmp ] || fail "Kaneko did not wait after its 3 views"
+
+  # Nothing chosen: a message, and a picture of nothing but the background colour.
+  "$VORLANE_RENDER" --set MGLCRG=-1 --set MGARG=-1 --set MGACRG=-1 --set MGASARG=-1 \
+    --background 0x123456 --size 64x48 MGAOKClick --out blank.bmp 2>err.txt
+  grep -q "Please Select an item to process first" err.txt || fail "no message without a choice"
+  [ "$(stat -c %s blank.bmp)" = 9270 ] || fail "the blank picture is not 64 x 48"
+  [ "$(od -An -v -tx1 -w3 -j54 blank.bmp | sort -u | tr -d ' ')" = 123456 ] ||
+    fail "the blank picture is not all background"
+
+  # The Iterated Fun figures say that they are not in this version and draw nothing.
+  "$VORLANE_RENDER" --background 0x123456 --size 64x48 MGIFOKClick --out fern.bmp 2>err.txt
+  grep -q "\[State of Confusion\] Fern is not available in this version" err.txt ||
+    fail "the fern did not say that it is not available"
+  cmp -s fern.bmp blank.bmp || fail "the Iterated Fun page drew something"
+)
+
+# ---- Escape-time runs: pictures, records, elevation grids, stops ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "escape-time: $*" >&2; exit 1; }
+  size_of() { stat -c %s "$1"; }
+  render() { "$VORLANE_RENDER" --size 64x48 "$@" 2>/dev/null; }
+
+  # Mandelbrot Sets in Generate Base mode: the picture and its 150-byte record.
+  render --set FMSetRG=0 MandelbrotSetsClick
+  [ -f F_MANSET000.BMP ] || fail "no F_MANSET000.BMP"
+  [ "$(size_of F_MANSET000.RCD)" = 150 ] || fail "the record is not 150 bytes"
+  [ ! -e F_MANSET000.BIN ] || fail "an elevation grid without Make 3D Elevations"
+
+  # With Make 3D Elevations the counts go beside it: 4 bytes per pixel.
+  rm -f F_MANSET000.*
+  render --set FMSetRG=0 MandelbrotSets3DClick MandelbrotSetsClick
+  [ "$(size_of F_MANSET000.BIN)" = $((4 * 64 * 48)) ] || fail "wrong elevation grid size"
+  [ -f F_MANSET000.RCD ] || fail "no record beside the elevation grid"
+
+  # A key at column 10 stops the run: the picture gets a ".TMP" record and no new ".RCD".
+  rm -f F_MANSET000.*
+  render --set FMSetRG=0 --stop-at-column 10 MandelbrotSetsClick
+  [ "$(size_of F_MANSET000.TMP)" = 150 ] || fail "a stopped run left no .TMP record"
+  [ ! -e F_MANSET000.RCD ] || fail "a stopped run wrote a .RCD record"
+
+  # Julia Points in Generate Base mode makes the base picture for picking Julia constants.
+  render --set FMSetRG=0 JuliaPointsClick
+  [ -f F_JULP__000.BMP ] || fail "no F_JULP__000.BMP"
+  [ -f F_JULP__000.RCD ] || fail "no record beside F_JULP__000.BMP"
+
+  # The same picture with one and with two worker threads.
+  render --threads 1 --set FMSetRG=0 MandelbrotSetsClick --out one.bmp
+  render --threads 2 --set FMSetRG=0 MandelbrotSetsClick --out two.bmp
+  cmp -s one.bmp two.bmp || fail "worker threads changed the picture"
+)
