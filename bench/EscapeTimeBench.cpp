@@ -50,13 +50,15 @@ void setBlock(Session& s, const Case& c) {
   st.FXMax = c.centreX + c.spanX / 2;
   st.FYMin = c.centreY - c.spanY / 2;
   st.FYMax = c.centreY + c.spanY / 2;
-  st.Iterations = c.iterations;
   st.FractalColorScheme = 0;
   st.FractalResumeColumn = 0;
   st.ImageFileName = c.name;
-  // "Complete a Stop File" takes the block as it stands.
-  for (const char* page : {"FMSetRG", "FDSetRG", "FPSetRG", "FBSetRG"})
-    s.controls.setIndex(page, 3);
+  // "Expand File Section" keeps the window and reads the iterations and colours.
+  for (const char* page : {"FM", "FD", "FP", "FB"}) {
+    s.controls.setIndex(std::string(page) + "SetRG", 2);
+    s.controls.setIndex(std::string(page) + "ColorRG", 0);
+    s.controls.setText(std::string(page) + "Edit", std::to_string(c.iterations));
+  }
 }
 
 Timing runOnce(const Case& c, int threads, bool elevations) {

@@ -65,3 +65,25 @@ TEST(ThreadedRun, ElevationsOfAStoppedRunHoldOnlyTheColumnsBeforeTheStop) {
 
 }  // namespace
 }  // namespace vorlane
+
+namespace vorlane {
+namespace {
+
+// The program ending in the middle of a run unwinds through the column loop: the workers
+// stop and join, and the next run works.
+TEST(ThreadedRun, ProgramEndingDuringARunStopsTheWorkers) {
+  testing::FractalFixture f(64, 48, 2);
+  f.mode("FM", 0);
+  f.set("FMEdit", "500");
+  f.host.onProcessEvents = [&] {
+    if (f.host.processEventsCalls == 6) throw RunAborted{};
+  };
+  f.run("MandelbrotSetsClick");
+  EXPECT_FALSE(f.exists("F_MANSET000.BMP"));
+  f.host.onProcessEvents = nullptr;
+  f.run("MandelbrotSetsClick");
+  EXPECT_TRUE(f.exists("F_MANSET000.RCD"));
+}
+
+}  // namespace
+}  // namespace vorlane
