@@ -149,6 +149,7 @@ void runEscapeTime(Session& s, const EscapeTimeGenerator& g) {
   if (stoppedAt >= 0) return recordStop(s, g, run, stoppedAt);
 
   s.ImageSurface.assign(work);
+  work = Raster();  // the working copy's memory goes before the picture is saved
   s.host.pictureChanged();
   if (s.fractal->FractalKeyStop == 0 && !SaveImage(s)) return endProgress(s);
   FinishRender(s);
