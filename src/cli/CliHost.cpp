@@ -83,8 +83,7 @@ void CliHost::setHintPanel(std::string_view text) {
 
 std::vector<std::filesystem::path> CliHost::fileDialog(const FileDialogRequest& request) {
   if (dialogAnswers.empty()) {
-    std::cerr << "vorlane-render: no --dialog answer for \"" << request.title
-              << "\": cancelled\n";
+    std::cerr << "vorlane-render: no --dialog answer for \"" << request.title << "\": cancelled\n";
     return {};
   }
   auto answer = dialogAnswers.front();

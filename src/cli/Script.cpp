@@ -60,8 +60,7 @@ bool Script::parse(const std::vector<std::string>& args, std::string& error) {
   return true;
 }
 
-bool Script::parseOption(const std::vector<std::string>& args, std::size_t& i,
-                         std::string& error) {
+bool Script::parseOption(const std::vector<std::string>& args, std::size_t& i, std::string& error) {
   const std::string option = args[i];
   if (option == "--help") return help_ = true;
   if (option == "--list") {

@@ -72,9 +72,12 @@ std::optional<TimeOfDay> clockValue(const std::string& text) {
 std::optional<Answer> answerValue(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  static const std::map<std::string, Answer> answers{
-      {"yes", Answer::Yes},       {"no", Answer::No},          {"ok", Answer::Ok},
-      {"cancel", Answer::Cancel}, {"yestoall", Answer::YesToAll}, {"notoall", Answer::NoToAll}};
+  static const std::map<std::string, Answer> answers{{"yes", Answer::Yes},
+                                                     {"no", Answer::No},
+                                                     {"ok", Answer::Ok},
+                                                     {"cancel", Answer::Cancel},
+                                                     {"yestoall", Answer::YesToAll},
+                                                     {"notoall", Answer::NoToAll}};
   const auto it = answers.find(text);
   if (it == answers.end()) return std::nullopt;
   return it->second;
@@ -114,8 +117,7 @@ Action setAction(const std::string& value, std::string& error) {
   }
   const std::string text = value.substr(eq + 1);
   return [name, text](Context& c) {
-    if (!c.session.controls.assign(name, text))
-      return "bad value for " + name + ": " + text;
+    if (!c.session.controls.assign(name, text)) return "bad value for " + name + ": " + text;
     return std::string();
   };
 }

@@ -28,7 +28,9 @@ QString qs(std::string_view text) {
 }
 
 // Message texts use CR LF line breaks.
-QString messageText(std::string_view text) { return qs(text).remove('\r'); }
+QString messageText(std::string_view text) {
+  return qs(text).remove('\r');
+}
 
 QMessageBox::StandardButtons standardButtons(Buttons b) {
   switch (b) {
@@ -79,7 +81,7 @@ void QtHost::throwIfQuitting() const {
 
 void QtHost::processEvents() {
   throwIfQuitting();
-  if (windows_ != nullptr && windows_->main != nullptr) windows_->main->picture()->refreshThrottled();
+  if (TMainForm* m = mainWindow()) m->picture()->refreshThrottled();
   const bool wait = waitingForClick_;
   waitingForClick_ = false;
   QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
@@ -88,28 +90,44 @@ void QtHost::processEvents() {
 
 void QtHost::message(std::string_view text, std::string_view caption) {
   QMessageBox box(QMessageBox::Information, qs(caption), messageText(text), QMessageBox::Ok,
-                  windows_ != nullptr ? windows_->main : nullptr);
+                  mainWindow());
   box.exec();
   throwIfQuitting();
 }
 
 Answer QtHost::ask(std::string_view text, std::string_view caption, Buttons buttons) {
   QMessageBox box(QMessageBox::Question, qs(caption), messageText(text), standardButtons(buttons),
-                  windows_ != nullptr ? windows_->main : nullptr);
+                  mainWindow());
   const int result = box.exec();
   throwIfQuitting();
   return answerOf(result);
 }
 
-void QtHost::setHiddenFX(std::string_view text) { windows_->main->setHiddenFX(qs(text)); }
-void QtHost::setMousePanel(std::string_view text) { windows_->main->setMousePanel(qs(text)); }
-void QtHost::setHintPanel(std::string_view text) { windows_->main->setHintPanel(qs(text)); }
-
-void QtHost::setProgress(bool visible, int position) {
-  windows_->main->setProgress(visible, position);
+// The main window is being created while its creation steps already report; until it
+// exists there is nothing to show them on.
+TMainForm* QtHost::mainWindow() const {
+  return windows_ != nullptr ? windows_->main : nullptr;
 }
 
-void QtHost::setMainTitle(std::string_view text) { windows_->main->setWindowTitle(qs(text)); }
+void QtHost::setHiddenFX(std::string_view text) {
+  if (TMainForm* m = mainWindow()) m->setHiddenFX(qs(text));
+}
+
+void QtHost::setMousePanel(std::string_view text) {
+  if (TMainForm* m = mainWindow()) m->setMousePanel(qs(text));
+}
+
+void QtHost::setHintPanel(std::string_view text) {
+  if (TMainForm* m = mainWindow()) m->setHintPanel(qs(text));
+}
+
+void QtHost::setProgress(bool visible, int position) {
+  if (TMainForm* m = mainWindow()) m->setProgress(visible, position);
+}
+
+void QtHost::setMainTitle(std::string_view text) {
+  if (TMainForm* m = mainWindow()) m->setWindowTitle(qs(text));
+}
 
 void QtHost::busyCursor(bool on) {
   if (on) {
@@ -122,8 +140,10 @@ void QtHost::busyCursor(bool on) {
 }
 
 void QtHost::bringMainWindowForward() {
-  windows_->main->show();
-  windows_->main->raise();
+  if (TMainForm* m = mainWindow()) {
+    m->show();
+    m->raise();
+  }
 }
 
 void QtHost::showWindow(std::string_view className) {
@@ -134,21 +154,30 @@ void QtHost::showWindow(std::string_view className) {
   }
 }
 
-void QtHost::closeMainWindow() { windows_->main->close(); }
-
-void QtHost::pictureChanged() { windows_->main->picture()->pictureChanged(); }
-
-Size QtHost::scrollBoxSize() {
-  const QScrollArea* box = windows_->main->scrollBox();
-  return {box->width(), box->height()};
+void QtHost::closeMainWindow() {
+  if (TMainForm* m = mainWindow()) m->close();
 }
 
-void QtHost::beep(int hz, int ms) { playTone(hz, ms); }
+void QtHost::pictureChanged() {
+  if (TMainForm* m = mainWindow()) m->picture()->pictureChanged();
+}
 
-void QtHost::playSoundFile(const std::filesystem::path& file) { playWaveFile(file); }
+Size QtHost::scrollBoxSize() {
+  TMainForm* m = mainWindow();
+  if (m == nullptr) return Host::scrollBoxSize();
+  return {m->scrollBox()->width(), m->scrollBox()->height()};
+}
+
+void QtHost::beep(int hz, int ms) {
+  playTone(hz, ms);
+}
+
+void QtHost::playSoundFile(const std::filesystem::path& file) {
+  playWaveFile(file);
+}
 
 std::vector<std::filesystem::path> QtHost::fileDialog(const FileDialogRequest& r) {
-  QFileDialog dialog(windows_->main, qs(r.title), QString::fromStdString(r.initialFolder.string()),
+  QFileDialog dialog(mainWindow(), qs(r.title), QString::fromStdString(r.initialFolder.string()),
                      qtFileFilter(r.filter));
   const bool open = r.kind == FileDialogRequest::Kind::Open;
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -169,7 +198,7 @@ std::vector<std::filesystem::path> QtHost::fileDialog(const FileDialogRequest& r
 
 std::optional<Colour> QtHost::colourDialog(Colour initial) {
   const QColor chosen = QColorDialog::getColor(
-      QColor(redOf(initial), greenOf(initial), blueOf(initial)), windows_->main);
+      QColor(redOf(initial), greenOf(initial), blueOf(initial)), mainWindow());
   throwIfQuitting();
   if (!chosen.isValid()) return std::nullopt;
   return composeColour(chosen.red(), chosen.green(), chosen.blue());
@@ -182,7 +211,7 @@ std::optional<Font> QtHost::fontDialog(const Font& initial) {
   start.setUnderline(initial.underline);
   start.setStrikeOut(initial.strikeOut);
   bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, start, windows_->main);
+  const QFont chosen = QFontDialog::getFont(&ok, start, mainWindow());
   throwIfQuitting();
   if (!ok) return std::nullopt;
   Font f = initial;
@@ -195,7 +224,9 @@ std::optional<Font> QtHost::fontDialog(const Font& initial) {
   return f;
 }
 
-void QtHost::showHelp(int topic) { showHelpTopic(session_->state.ProgramFolder, topic); }
+void QtHost::showHelp(int topic) {
+  showHelpTopic(session_->state.ProgramFolder, topic);
+}
 
 void QtHost::copyTextToClipboard(std::string_view text) {
   QGuiApplication::clipboard()->setText(qs(text));

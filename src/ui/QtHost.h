@@ -9,6 +9,7 @@ struct Session;
 namespace vorlane::ui {
 
 class ProgramWindows;
+class TMainForm;
 
 // The host of the desktop program: the real event loop, message boxes, dialogs, panels.
 class QtHost : public Host {
@@ -45,6 +46,7 @@ class QtHost : public Host {
 
  private:
   void throwIfQuitting() const;
+  TMainForm* mainWindow() const;
 
   Session* session_ = nullptr;
   ProgramWindows* windows_ = nullptr;

@@ -64,9 +64,11 @@ void playWaveFile(const std::filesystem::path& file) {
   if (QMediaDevices::defaultAudioOutput().isNull()) return;
   QSoundEffect effect;
   effect.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-  waitUntil([&] { return effect.status() != QSoundEffect::Loading &&
-                        effect.status() != QSoundEffect::Null; },
-            5000);
+  waitUntil(
+      [&] {
+        return effect.status() != QSoundEffect::Loading && effect.status() != QSoundEffect::Null;
+      },
+      5000);
   if (effect.status() != QSoundEffect::Ready) return;
   effect.play();
   waitUntil([&] { return effect.isPlaying(); }, 1000);

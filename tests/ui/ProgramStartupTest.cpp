@@ -43,10 +43,9 @@ class ProgramStartupTest : public QObject {
   void cleanup() { program.reset(); }
 
   void windowsAreCreatedOnceInOrder() {
-    const QStringList expected{"TMainForm",       "TFractalForm",    "TMathForm",
-                               "TAnnotationForm", "TPreferenceForm", "TDIYStyleForm",
-                               "TXYZ3DForm",      "TJPEGForm",       "TResizeForm",
-                               "TAboutBox"};
+    const QStringList expected{"TMainForm",       "TFractalForm",  "TMathForm",  "TAnnotationForm",
+                               "TPreferenceForm", "TDIYStyleForm", "TXYZ3DForm", "TJPEGForm",
+                               "TResizeForm",     "TAboutBox"};
     const auto windows = program->windows().all();
     QCOMPARE(static_cast<int>(windows.size()), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
@@ -85,8 +84,8 @@ class ProgramStartupTest : public QObject {
   }
 
   void generatorWindowsCarryTheirPages() {
-    const QStringList fractalPages{"&Mandelbrot", "&Dragon",    "&Phoenix",
-                                   "&Newton",     "&Working",   "&Blanket",
+    const QStringList fractalPages{"&Mandelbrot", "&Dragon",   "&Phoenix",
+                                   "&Newton",     "&Working",  "&Blanket",
                                    "&Recorder",   "16 &Picks", "256 &Color Picker"};
     MultiLineTabs* tabs = program->windows().fractal->tabs();
     QCOMPARE(tabs->count(), fractalPages.size());

@@ -33,13 +33,16 @@ QString joinLines(const std::vector<std::string>& lines) {
 
 ControlBinder::ControlBinder(Session& session, QObject* parent)
     : QObject(parent), session_(session) {
-  subscription_ =
-      session_.controls.subscribe([this](const std::string& name) { showValue(name); });
+  subscription_ = session_.controls.subscribe([this](const std::string& name) { showValue(name); });
 }
 
-ControlBinder::~ControlBinder() { session_.controls.unsubscribe(subscription_); }
+ControlBinder::~ControlBinder() {
+  session_.controls.unsubscribe(subscription_);
+}
 
-bool ControlBinder::run(const std::string& handler) { return runHandler(session_, handler); }
+bool ControlBinder::run(const std::string& handler) {
+  return runHandler(session_, handler);
+}
 
 void ControlBinder::bind(QWidget* root) {
   bindWidget(root);
@@ -71,7 +74,12 @@ void ControlBinder::bindWidget(QWidget* w) {
       if (!showing_) c.setText(name, std::to_string(v));
     });
   } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
-    connect(group, &RadioGroup::indexChosen, this, [&c, name](int i) { c.setIndex(name, i); });
+    // A group with a handler runs it after each choice (e.g. to clear the other groups).
+    const std::string clicked = handler.isValid() ? handler.toString().toStdString() : "";
+    connect(group, &RadioGroup::indexChosen, this, [this, &c, name, clicked](int i) {
+      c.setIndex(name, i);
+      if (!clicked.empty()) run(clicked);
+    });
   } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
     connect(button, &QAbstractButton::clicked, this,
             [&c, name](bool on) { c.setChecked(name, on); });

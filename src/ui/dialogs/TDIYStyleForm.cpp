@@ -5,8 +5,7 @@
 
 namespace vorlane::ui {
 
-TDIYStyleForm::TDIYStyleForm(ControlBinder& binder)
-    : QWidget(nullptr, Qt::Tool) {
+TDIYStyleForm::TDIYStyleForm(ControlBinder& binder) : QWidget(nullptr, Qt::Tool) {
   setObjectName("DIYStyleForm");
   setWindowTitle("Pen and Brush Styler");
   setHint(this, "Help Your Self");

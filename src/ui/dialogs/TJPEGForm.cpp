@@ -46,6 +46,8 @@ TJPEGForm::TJPEGForm() {
   layout->addWidget(buttons);
 }
 
-bool TJPEGForm::incrementalDisplay() const { return incremental_->isChecked(); }
+bool TJPEGForm::incrementalDisplay() const {
+  return incremental_->isChecked();
+}
 
 }  // namespace vorlane::ui

@@ -2,7 +2,8 @@
 
 namespace vorlane::ui {
 
-Color16PickerPage::Color16PickerPage(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+Color16PickerPage::Color16PickerPage(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session) {
   setObjectName("Color16Picker");
 }
 

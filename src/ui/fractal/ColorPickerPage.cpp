@@ -2,7 +2,8 @@
 
 namespace vorlane::ui {
 
-ColorPickerPage::ColorPickerPage(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+ColorPickerPage::ColorPickerPage(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session) {
   setObjectName("ColorPicker");
 }
 

@@ -79,34 +79,34 @@ GeneratorPage::GeneratorPage(const FractalPage& page, QWidget* parent) : QWidget
   QLineEdit* iterationsEdit = makeEdit(this, prefix + "Edit");
   iterationsEdit->setFixedWidth(70);
   iterations->addWidget(iterationsEdit);
-  const bool forever = prefix == "FB" || prefix == "FDO";
+  const bool endless = prefix == "FB" || prefix == "FDO";
   iterations->addWidget(
-      makeLabel(this, forever ? "16..64..256..512..to Forever more" : "16..64..256..512.."), 1);
+      makeLabel(this, endless ? "16..64..256..512..to Forever more" : "16..64..256..512.."), 1);
   layout->addLayout(iterations);
 
   layout->addWidget(makeLabel(this, "File Selector"));
-  layout->addWidget(editWithButton(
-      this, prefix + "FileEdit",
-      makeButton(this, prefix + "FileOpen", "Open...", handlers.open, "Open")));
+  layout->addWidget(
+      editWithButton(this, prefix + "FileEdit",
+                     makeButton(this, prefix + "FileOpen", "Open...", handlers.open, "Open")));
   QLabel* saveLabel =
       makeLabel(this, "Save a Generated Point, Changing _ for expansion file names");
   saveLabel->setWordWrap(true);
   layout->addWidget(saveLabel);
-  layout->addWidget(editWithButton(
-      this, prefix + "SaveEdit",
-      makeButton(this, prefix + "FileSave", "Save", handlers.save, "Save")));
+  layout->addWidget(
+      editWithButton(this, prefix + "SaveEdit",
+                     makeButton(this, prefix + "FileSave", "Save", handlers.save, "Save")));
   layout->addWidget(windowEdits(this, prefix));
   layout->addWidget(makeRunButtons(page));
 
   auto* common = new QHBoxLayout;
-  common->addWidget(makeButton(this, prefix + "Boxer", "&Boxer", "MandelBoxerClick",
-                               "Expand on the fly"));
+  common->addWidget(
+      makeButton(this, prefix + "Boxer", "&Boxer", "MandelBoxerClick", "Expand on the fly"));
   common->addWidget(makeButton(this, prefix + "Pointer", "&Pointer", "JuliaPointerClick",
                                "Turn on Point Selection"));
-  common->addWidget(makeButton(this, prefix + "DeleteBtn", "File &Terminator",
-                               "FMDeleteBtnClick", "Select a File to Delete"));
-  common->addWidget(
-      makeButton(this, prefix + "Help", "Help", prefix + "HelpClick", "Need Help?| Press for Help"));
+  common->addWidget(makeButton(this, prefix + "DeleteBtn", "File &Terminator", "FMDeleteBtnClick",
+                               "Select a File to Delete"));
+  common->addWidget(makeButton(this, prefix + "Help", "Help", prefix + "HelpClick",
+                               "Need Help?| Press for Help"));
   layout->addLayout(common);
   layout->addStretch(1);
 }

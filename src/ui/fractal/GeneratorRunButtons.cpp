@@ -31,9 +31,9 @@ QWidget* mandelbrotButtons(QWidget* parent) {
                              "All above selected?"),
                   1, 0);
   grid->addWidget(elevationToggle(panel, "MandelbrotSets3D"), 1, 1);
-  grid->addWidget(makeButton(panel, "JuliaPoints", "&Julia Points", "JuliaPointsClick",
-                             "All above selected?"),
-                  2, 0);
+  grid->addWidget(
+      makeButton(panel, "JuliaPoints", "&Julia Points", "JuliaPointsClick", "All above selected?"),
+      2, 0);
   grid->addWidget(elevationToggle(panel, "JuliaPoints3D"), 2, 1);
   return panel;
 }
@@ -44,8 +44,8 @@ QWidget* dragonButtons(QWidget* parent) {
   row->setContentsMargins(0, 0, 0, 0);
   row->addWidget(makeButton(box, "DragonSets", "&Dragon Sets ", "DragonSetsClick"));
   row->addWidget(makeButton(box, "DragonPoints", "Drag&on Points", "DragonPointsClick"));
-  row->addWidget(makeButton(box, "SanMarcos", "San Marcos", "SanMarcosDragonClick",
-                            "San Marcos Dragon"));
+  row->addWidget(
+      makeButton(box, "SanMarcos", "San Marcos", "SanMarcosDragonClick", "San Marcos Dragon"));
   return box;
 }
 
@@ -56,8 +56,7 @@ QWidget* phoenixButtons(QWidget* parent) {
   grid->addWidget(makeLabel(box, "Phoenix Sets"), 0, 0);
   grid->addWidget(makeLabel(box, "and Points"), 0, 1);
   grid->addWidget(makeButton(box, "PhoenixSets", "&Phoenix  Sets ", "PhoenixSetsClick"), 1, 0);
-  grid->addWidget(makeButton(box, "PhoenixPoints", "Phoeni&x Points", "PhoenixPointsClick"), 1,
-                  1);
+  grid->addWidget(makeButton(box, "PhoenixPoints", "Phoeni&x Points", "PhoenixPointsClick"), 1, 1);
   return box;
 }
 
@@ -67,10 +66,10 @@ QWidget* newtonButtons(QWidget* parent) {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(2);
   grid->addWidget(makeLabel(box, "Newton's Solutions"), 0, 0, 1, 4);
-  grid->addWidget(makeButton(box, "LobsterSets", "z^3-1 = 0", "LobsterSetsClick", "Lobster"), 1,
-                  0, 1, 2);
-  grid->addWidget(makeButton(box, "NewtonSets", "z^3-2z-5=0", "NewtonSetsClick", "Newt"), 1, 2,
+  grid->addWidget(makeButton(box, "LobsterSets", "z^3-1 = 0", "LobsterSetsClick", "Lobster"), 1, 0,
                   1, 2);
+  grid->addWidget(makeButton(box, "NewtonSets", "z^3-2z-5=0", "NewtonSetsClick", "Newt"), 1, 2, 1,
+                  2);
   // Six buttons without captions that do nothing.
   const char* idle[] = {"BlobsterSets", "TadpoleSets", "FrogSets",
                         "Clobster",     "ToadSets",    "Slobster"};

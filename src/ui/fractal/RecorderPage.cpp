@@ -27,14 +27,12 @@ RecorderPage::RecorderPage(QWidget* parent) : QWidget(parent) {
   buttons->setSpacing(2);
   buttons->addWidget(makeButton(this, "RecordOpener", "Open", "RecordOpenerClick", "Open a file"),
                      0, 0);
-  buttons->addWidget(makeButton(this, "RecordSaver", "Save", "RecordSaverClick", "Save a file"),
-                     0, 1);
+  buttons->addWidget(makeButton(this, "RecordSaver", "Save", "RecordSaverClick", "Save a file"), 0,
+                     1);
   buttons->addWidget(makeButton(this, "RecordPrint", "Print", "RecordPrintClick", "Print"), 0, 2);
   buttons->addWidget(
-      makeButton(this, "FRR_CopyToClip", "Copy", "FRR_CopyToClipClick", "Copy to Clipboard"), 1,
-      0);
-  buttons->addWidget(makeButton(this, "FRRClearMemo", "Clear", "FRRClearMemoClick", "Clear"), 1,
-                     1);
+      makeButton(this, "FRR_CopyToClip", "Copy", "FRR_CopyToClipClick", "Copy to Clipboard"), 1, 0);
+  buttons->addWidget(makeButton(this, "FRRClearMemo", "Clear", "FRRClearMemoClick", "Clear"), 1, 1);
   buttons->addWidget(makeButton(this, "RecordDeleter", "File Terminator", "FMDeleteBtnClick",
                                 "Select a File to Delete|Nix da Bahnhoff too"),
                      1, 2);

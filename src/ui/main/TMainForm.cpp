@@ -65,7 +65,9 @@ TMainForm::TMainForm(Session& session, ControlBinder& binder) : session_(session
   binder.bind(this);
 }
 
-void TMainForm::place() { setGeometry(0, 0, 488, 479); }
+void TMainForm::place() {
+  setGeometry(0, 0, 488, 479);
+}
 
 QWidget* TMainForm::makeToolBarArea() {
   auto* area = new QWidget(this);
@@ -82,8 +84,8 @@ QWidget* TMainForm::makeToolBarArea() {
   progress_->hide();
   mousePanel_ = panel(area, "MousePanel", "    Mouse House Paneling", {0, 48, 240, 25},
                       "Mouse X,Y Coordinates");
-  hintPanel_ = panel(area, "HintPanel", "Hints for Sail", {240, 48, 242, 25},
-                     "This is Displayed here");
+  hintPanel_ =
+      panel(area, "HintPanel", "Hints for Sail", {240, 48, 242, 25}, "This is Displayed here");
   return area;
 }
 
@@ -108,9 +110,15 @@ void TMainForm::addToolButtons(QWidget* area) {
   }
 }
 
-void TMainForm::setHiddenFX(const QString& text) { hiddenFX_->setText(text); }
-void TMainForm::setMousePanel(const QString& text) { mousePanel_->setText(text); }
-void TMainForm::setHintPanel(const QString& text) { hintPanel_->setText(text); }
+void TMainForm::setHiddenFX(const QString& text) {
+  hiddenFX_->setText(text);
+}
+void TMainForm::setMousePanel(const QString& text) {
+  mousePanel_->setText(text);
+}
+void TMainForm::setHintPanel(const QString& text) {
+  hintPanel_->setText(text);
+}
 
 void TMainForm::setProgress(bool visible, int position) {
   progress_->setValue(position);

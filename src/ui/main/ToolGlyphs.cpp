@@ -23,7 +23,9 @@ QIcon painted(const Painter& paint) {
   return QIcon(pixmap);
 }
 
-QIcon standard(QStyle::StandardPixmap which) { return QApplication::style()->standardIcon(which); }
+QIcon standard(QStyle::StandardPixmap which) {
+  return QApplication::style()->standardIcon(which);
+}
 
 void page(QPainter& p) {
   p.setPen(QPen(Qt::darkGray, 1));
@@ -109,7 +111,8 @@ const std::map<QString, Painter>& paintedGlyphs() {
          p.drawPath(bell);
          p.drawEllipse(QPointF(10, 16.5), 2, 2);
        }},
-      {"HelpContentsBtn", [](QPainter& p) {
+      {"HelpContentsBtn",
+       [](QPainter& p) {
          page(p);
          letter(p, "?", Qt::darkBlue);
        }},

@@ -4,6 +4,8 @@
 
 namespace vorlane::ui {
 
-QWidget* makeMathPage(Session&, const char*, QWidget* parent) { return new QWidget(parent); }
+QWidget* makeMathPage(Session&, const char*, QWidget* parent) {
+  return new QWidget(parent);
+}
 
 }  // namespace vorlane::ui

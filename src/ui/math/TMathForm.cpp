@@ -10,8 +10,7 @@
 
 namespace vorlane::ui {
 
-TMathForm::TMathForm(Session& session, ControlBinder& binder)
-    : QWidget(nullptr, Qt::Window) {
+TMathForm::TMathForm(Session& session, ControlBinder& binder) : QWidget(nullptr, Qt::Window) {
   setObjectName("MathForm");
   setWindowTitle("Math Graphics");
   setHint(this, "Baker's Dozen");

@@ -23,8 +23,7 @@ RadioGroup* makeRadioGroup(QWidget* parent, const QString& name, int columns) {
   const ControlSpec& spec = controlSpec(name.toStdString().c_str());
   QStringList items;
   for (const auto& item : spec.items) items << QString::fromStdString(item);
-  auto* group =
-      new RadioGroup(name, QString::fromStdString(spec.caption), items, columns, parent);
+  auto* group = new RadioGroup(name, QString::fromStdString(spec.caption), items, columns, parent);
   setHint(group, QString::fromStdString(spec.hint));
   return group;
 }
@@ -46,7 +45,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
   return button;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+QLabel* makeLabel(QWidget* parent, const QString& text) {
+  return new QLabel(text, parent);
+}
 
 QLabel* makeNothingDoingBanner(QWidget* parent) {
   auto* banner = new QLabel("NOTHING DOING till  V 4.0", parent);

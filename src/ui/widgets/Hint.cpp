@@ -2,7 +2,9 @@
 
 namespace vorlane::ui {
 
-QString shortHint(const QString& hint) { return hint.section('|', 0, 0); }
+QString shortHint(const QString& hint) {
+  return hint.section('|', 0, 0);
+}
 
 QString longHint(const QString& hint) {
   const int bar = hint.indexOf('|');

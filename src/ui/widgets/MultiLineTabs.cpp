@@ -37,7 +37,9 @@ void MultiLineTabs::addPage(QWidget* page, const QString& caption, const QString
   layoutTabs();
 }
 
-QString MultiLineTabs::caption(int index) const { return captions_.value(index); }
+QString MultiLineTabs::caption(int index) const {
+  return captions_.value(index);
+}
 
 void MultiLineTabs::setHotTrack(bool on) {
   hotTrack_ = on;

@@ -21,7 +21,9 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
   connect(&buttons_, &QButtonGroup::idClicked, this, &RadioGroup::indexChosen);
 }
 
-int RadioGroup::index() const { return buttons_.checkedId(); }
+int RadioGroup::index() const {
+  return buttons_.checkedId();
+}
 
 void RadioGroup::setIndex(int index) {
   if (QAbstractButton* b = buttons_.button(index)) {

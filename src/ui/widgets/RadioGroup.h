@@ -10,8 +10,8 @@ namespace vorlane::ui {
 class RadioGroup : public QGroupBox {
   Q_OBJECT
  public:
-  RadioGroup(const QString& name, const QString& caption, const QStringList& items,
-             int columns = 1, QWidget* parent = nullptr);
+  RadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns = 1,
+             QWidget* parent = nullptr);
 
   int index() const;
   // Sets the index without emitting indexChosen; an index outside the items clears it.
