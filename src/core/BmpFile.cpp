@@ -7,6 +7,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -467,6 +468,8 @@ BmpReadResult decodeBmp(const std::uint8_t* data, std::size_t size, Raster& rast
     result.bitDepth = layout.bitDepth;
   } catch (const MalformedBmp& malformed) {
     result.error = malformed.reason;
+  } catch (const std::bad_alloc&) {
+    result.error = "not enough memory for the picture";
   }
   return result;
 }

@@ -65,8 +65,8 @@ class CLocaleScope {
 
 // What the scanner learnt about a real number's text.
 struct RealScan {
-  std::size_t start = 0;       // index of the sign or first digit
-  std::size_t errorIndex = 0;  // first character that does not fit; npos when none
+  std::size_t start = 0;                            // index of the sign or first digit
+  std::size_t errorIndex = std::string_view::npos;  // first character that does not fit
   // Ends (exclusive) of the leading parts that form a number, shortest first.
   std::vector<std::size_t> numberEnds;
   bool negativeExponent = false;
@@ -108,7 +108,6 @@ RealScan scanReal(std::string_view text) {
     i = scanDigits(text, i, scan);
   }
   scan.mantissaEnd = i;
-  scan.errorIndex = std::string_view::npos;
   if (scan.numberEnds.empty()) {
     scan.errorIndex = i;  // no digits at all
     return scan;
