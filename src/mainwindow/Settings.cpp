@@ -1,5 +1,6 @@
 #include "mainwindow/Settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,10 +44,12 @@ bool readSettingsRecord(const std::filesystem::path& path, SettingsRecord& recor
                         std::string& problem) {
   errno = 0;
   std::unique_ptr<std::FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
-  if (!in) return problem = pathText(path) + ": " + std::strerror(errno), false;
   std::array<std::uint8_t, kSettingsRecordSize + 1> bytes{};
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in.get());
-  if (std::ferror(in.get())) return problem = pathText(path) + ": " + std::strerror(errno), false;
+  const std::size_t got = in ? std::fread(bytes.data(), 1, bytes.size(), in.get()) : 0;
+  if (!in || std::ferror(in.get())) {
+    problem = pathText(path) + ": " + std::strerror(errno);
+    return false;
+  }
   if (got != kSettingsRecordSize) {
     problem = pathText(path) + ": not one settings record of " +
               std::to_string(kSettingsRecordSize) + " bytes (" +
