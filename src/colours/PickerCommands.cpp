@@ -3,9 +3,9 @@
 #include <string>
 
 #include "colours/ColourMenuItems.h"
+#include "colours/ColourState.h"
 #include "colours/ColourTables.h"
 #include "colours/PaletteFiles.h"
-#include "colours/SessionSlot.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 
@@ -17,10 +17,6 @@ constexpr int kHelp16Picks = 1800;
 constexpr int kHelp256Picker = 1900;
 
 // The colour dialog of the Fractals window starts at the colour chosen last.
-struct PickerDialog {
-  Colour lastChosen = colours::Black;
-};
-
 void showComponents(Session& s, Colour c) {
   s.host.setMousePanel("  Red: " + std::to_string(redOf(c)) + ", Green: " +
                        std::to_string(greenOf(c)) + ", Blue: " + std::to_string(blueOf(c)));
@@ -28,10 +24,10 @@ void showComponents(Session& s, Colour c) {
 
 // Colour dialog for one entry; the entry takes the choice on OK. Returns the entry.
 Colour chooseEntryColour(Session& s, Colour entry) {
-  PickerDialog& dialog = sessionSlot<PickerDialog>(s);
-  if (const auto chosen = s.host.colourDialog(dialog.lastChosen)) {
-    dialog.lastChosen = *chosen & 0xFFFFFFu;
-    return dialog.lastChosen;
+  Colour& last = s.colour->lastPickedColour;
+  if (const auto chosen = s.host.colourDialog(last)) {
+    last = *chosen & 0xFFFFFFu;
+    return last;
   }
   return entry;
 }

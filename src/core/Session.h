@@ -13,6 +13,7 @@
 
 namespace vorlane {
 
+struct ColourState;
 struct FractalState;
 struct MathState;
 
@@ -28,16 +29,17 @@ struct Session {
   Raster ImageSurface;  // the picture; its pixels may be reallocated, the object stays
   Raster BackupBitmap;
   Random random;
-  Controls controls;    // every control of every window, with its default
+  Controls controls;  // every control of every window, with its default
   ElevationModel elevation;
   std::array<std::uint8_t, 1608> settingsBuffer{};
 
   // State owned by one subsystem.
+  std::unique_ptr<ColourState> colour;
   std::unique_ptr<FractalState> fractal;
   std::unique_ptr<MathState> math;
 
-  int threads = 0;         // worker threads for column computation; 0: one per core
-  bool quitting = false;   // the main window is closing; loops unwind with RunAborted
+  int threads = 0;        // worker threads for column computation; 0: one per core
+  bool quitting = false;  // the main window is closing; loops unwind with RunAborted
 };
 
 }  // namespace vorlane

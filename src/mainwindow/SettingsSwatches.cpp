@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "colours/SessionSlot.h"
 #include "core/BmpFile.h"
 #include "core/ErrorReport.h"
 #include "core/Session.h"
@@ -49,7 +48,7 @@ SwatchState::SwatchState()
     : mine(freshSwatch(ProgramState{}.MineColor)), bomb(freshSwatch(ProgramState{}.BombColor)) {}
 
 SwatchState& menuSwatches(Session& s) {
-  return sessionSlot<SwatchState>(s);
+  return s.colour->swatches;
 }
 
 void PaintMineSwatch(Session& s) {

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "core/Raster.h"
+#include "colours/ColourState.h"
 
 namespace vorlane {
 
 struct Session;
 
-// The swatches the Mine and Bomb items of the Background Color menu show. The window draws
-// them from here; the engine repaints them from MineColor and BombColor.
-struct SwatchState {
-  SwatchState();
-  Raster mine;
-  Raster bomb;
-};
-
-inline constexpr int kSwatchSize = 16;
 inline constexpr const char* kMineSwatchFile = "MINE.BMP";
 inline constexpr const char* kBombSwatchFile = "BOMB.BMP";
 
-// The swatches of this session (one pair per Session, made on first use).
+// The swatches of this session.
 SwatchState& menuSwatches(Session& s);
 
 // Fills the swatch from (1, 1) to its far corner with MineColor (BombColor) and saves it as

@@ -1,5 +1,6 @@
 #include "core/Session.h"
 
+#include "colours/ColourState.h"
 #include "core/Registry.h"
 #include "fractals/FractalState.h"
 #include "mathgraphics/MathState.h"
@@ -29,7 +30,10 @@ void defineMenuControls(Controls& controls, const std::vector<MenuItemSpec>& ite
 }  // namespace
 
 Session::Session(Host& h)
-    : host(h), fractal(std::make_unique<FractalState>()), math(std::make_unique<MathState>()) {
+    : host(h),
+      colour(std::make_unique<ColourState>()),
+      fractal(std::make_unique<FractalState>()),
+      math(std::make_unique<MathState>()) {
   const Registry& registry = Registry::program();
   for (const PageSpec& page : registry.pages())
     for (const ControlSpec& control : page.controls) controls.define(control);

@@ -154,6 +154,10 @@ void QtHost::showWindow(std::string_view className) {
   }
 }
 
+void QtHost::hideWindow(std::string_view className) {
+  if (QWidget* w = windows_->byClassName(className)) w->hide();
+}
+
 void QtHost::closeMainWindow() {
   if (TMainForm* m = mainWindow()) m->close();
 }

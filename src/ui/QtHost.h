@@ -31,6 +31,7 @@ class QtHost : public Host {
   void busyCursor(bool on) override;
   void bringMainWindowForward() override;
   void showWindow(std::string_view className) override;
+  void hideWindow(std::string_view className) override;
   void closeMainWindow() override;
   void pictureChanged() override;
   Size scrollBoxSize() override;

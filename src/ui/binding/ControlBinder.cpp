@@ -81,8 +81,14 @@ void ControlBinder::bindWidget(QWidget* w) {
       if (!clicked.empty()) run(clicked);
     });
   } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
-    connect(button, &QAbstractButton::clicked, this,
-            [&c, name](bool on) { c.setChecked(name, on); });
+    if (c.spec(name).kind == ControlKind::MenuItem) {
+      // A menu item's handler decides its check mark; undo the button's own toggle.
+      connect(button, &QAbstractButton::clicked, this,
+              [this, button, name] { showValue(button, name); });
+    } else {
+      connect(button, &QAbstractButton::clicked, this,
+              [&c, name](bool on) { c.setChecked(name, on); });
+    }
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
     connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, &c, name] {
       if (!showing_) c.setLines(name, splitLines(memo->toPlainText()));
@@ -145,6 +151,8 @@ void ControlBinder::showValue(QObject* object, const std::string& name) {
   } else if (auto* action = qobject_cast<QAction*>(object)) {
     action->setChecked(c.checked(name));
     action->setEnabled(c.enabled(name));
+    // A menu item whose caption the engine sets (Tools > Loaded...).
+    if (!c.text(name).empty()) action->setText(QString::fromStdString(c.text(name)));
   }
   showing_ = false;
 }

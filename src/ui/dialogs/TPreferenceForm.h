@@ -8,16 +8,24 @@ struct Session;
 
 namespace vorlane::ui {
 
+class ColourSwatch;
 class ControlBinder;
 
-// The preferences dialog: palette files, user colours, done signal, loaded program.
+// The preferences dialog: font, palette files, user colours, done signal, loaded program.
 class TPreferenceForm : public QDialog {
   Q_OBJECT
  public:
   TPreferenceForm(Session& session, ControlBinder& binder);
+  ~TPreferenceForm() override;
 
  private:
+  QLayout* makeFileRows();
+  void showState();
+
   Session& session_;
+  ColourSwatch* mine_;
+  ColourSwatch* bomb_;
+  int subscription_ = 0;
 };
 
 }  // namespace vorlane::ui

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QIcon>
+#include <functional>
+
 #include "core/Registry.h"
 
 class QMenu;
@@ -8,9 +11,13 @@ class QWidget;
 
 namespace vorlane::ui {
 
+// The icon of a menu item, or a null icon for none.
+using MenuIcons = std::function<QIcon(const MenuItemSpec&)>;
+
 // Builds Qt menus from the engine's menu descriptions: each action carries the item's name,
-// caption, shortcut, hint, check mark and handler.
-void buildMenuBar(QMenuBar* bar, const MenuSpec& spec);
+// caption, shortcut, hint, check mark and handler. A submenu whose items carry a column break
+// is laid out in two columns of buttons.
+void buildMenuBar(QMenuBar* bar, const MenuSpec& spec, const MenuIcons& icons = {});
 QMenu* buildPopupMenu(QWidget* parent, const MenuSpec& spec);
 
 }  // namespace vorlane::ui

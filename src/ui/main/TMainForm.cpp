@@ -3,20 +3,24 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "colours/ColourMenuItems.h"
 #include "core/Registry.h"
 #include "core/Session.h"
+#include "mainwindow/SettingsSwatches.h"
 #include "mainwindow/Startup.h"
 #include "ui/binding/ControlBinder.h"
 #include "ui/main/MenuBuilder.h"
 #include "ui/main/ToolGlyphs.h"
 #include "ui/widgets/Hint.h"
 #include "ui/widgets/PictureView.h"
+#include "ui/widgets/RasterImage.h"
 
 namespace vorlane::ui {
 
@@ -44,7 +48,10 @@ TMainForm::TMainForm(Session& session, ControlBinder& binder) : session_(session
   MainFormCreate(session_, true);
 
   const Registry& registry = Registry::program();
-  buildMenuBar(menuBar(), *registry.menu("TMainForm", "MainMenu1"));
+  buildMenuBar(menuBar(), *registry.menu("TMainForm", "MainMenu1"),
+               [this](const MenuItemSpec& item) { return menuIcon(item); });
+  if (auto* background = findChild<QMenu*>("BackgroundColor1"))
+    connect(background, &QMenu::aboutToShow, this, &TMainForm::refreshUserColourIcons);
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -67,6 +74,31 @@ TMainForm::TMainForm(Session& session, ControlBinder& binder) : session_(session
 
 void TMainForm::place() {
   setGeometry(0, 0, 488, 479);
+}
+
+// Background colour items show a swatch of their colour; Mine and Bomb show the swatch the
+// engine paints from MineColor and BombColor.
+QIcon TMainForm::menuIcon(const MenuItemSpec& item) const {
+  for (const BackgroundItem& bg : kBackgroundItems) {
+    if (item.name != bg.itemName) continue;
+    if (!bg.fixed)
+      return swatchIcon(item.name == "BgMine" ? menuSwatches(session_).mine
+                                              : menuSwatches(session_).bomb);
+    QPixmap pixmap(16, 16);
+    pixmap.fill(QColor(redOf(bg.colour), greenOf(bg.colour), blueOf(bg.colour)));
+    return QIcon(pixmap);
+  }
+  return {};
+}
+
+void TMainForm::refreshUserColourIcons() {
+  for (const char* name : {"BgMine", "BgBomb"}) {
+    if (auto* button = findChild<QToolButton*>(name)) {
+      MenuItemSpec item;
+      item.name = name;
+      button->setIcon(menuIcon(item));
+    }
+  }
 }
 
 QWidget* TMainForm::makeToolBarArea() {

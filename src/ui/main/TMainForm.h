@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 
 class QLabel;
@@ -8,8 +9,9 @@ class QProgressBar;
 class QScrollArea;
 
 namespace vorlane {
+struct MenuItemSpec;
 struct Session;
-}
+}  // namespace vorlane
 
 namespace vorlane::ui {
 
@@ -41,6 +43,8 @@ class TMainForm : public QMainWindow {
 
  private:
   QWidget* makeToolBarArea();
+  QIcon menuIcon(const MenuItemSpec& item) const;
+  void refreshUserColourIcons();
   void addToolButtons(QWidget* area);
 
   Session& session_;
