@@ -1,5 +1,7 @@
 #include "chaos/ChaosDrawing.h"
 
+#include <cmath>
+
 #include "core/RenderFrame.h"
 #include "core/Rounding.h"
 #include "core/Session.h"
@@ -11,6 +13,10 @@ Colour InverseColor(Colour c) {
 }
 
 long double AngleToRadians(long double degrees) {
+  // Angles beyond a million turns (or not finite) lose their turns at once rather than one
+  // by one.
+  if (!std::isfinite(degrees)) return degrees * 0.0174533L;
+  if (std::fabs(degrees) > 360e6L) degrees = std::fmod(degrees, 360.0L);
   while (degrees >= 360) degrees -= 360;
   while (degrees < 0) degrees += 360;
   return degrees * 0.0174533L;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "chaos/AttractorsPage.h"
 #include "core/Registry.h"
@@ -47,15 +48,35 @@ constexpr std::array<const char*, 6> kMouseButtons{"TMouseBtnClick",    "TreeMou
                                                    "SkyMouserClick",    "NumbMouserClick",
                                                    "CollageMouseClick", "TorsoMouseClick"};
 
+struct Button {
+  const char* handler;
+  const char* caption;
+};
+
 // The Collage and Torso pages' buttons: present, and nothing behind them yet.
-constexpr std::array<const char*, 8> kIdleButtons{
-    "CollageRunClick", "CollageClearClick", "CollageOpenClick", "CollageSaveClick",
-    "TorsoOKClick",    "TorsoClearClick",   "TorsoOpenClick",   "TorsoSaveClick"};
+constexpr std::array<Button, 8> kIdleButtons{{
+    {"CollageRunClick", "Run"},
+    {"CollageClearClick", "Set up Canvas"},
+    {"CollageOpenClick", "Open"},
+    {"CollageSaveClick", "Save"},
+    {"TorsoOKClick", "OK"},
+    {"TorsoClearClick", "Set up Canvas"},
+    {"TorsoOpenClick", "Open"},
+    {"TorsoSaveClick", "Save"},
+}};
+
+// The caption of a radio group of a page registered before.
+std::string groupCaption(const Registry& r, std::string_view group) {
+  for (const PageSpec& page : r.pages())
+    for (const ControlSpec& control : page.controls)
+      if (control.name == group) return control.caption;
+  return {};
+}
 
 template <std::size_t N>
 void addExclusiveGroups(Registry& r, const std::array<const char*, N>& groups) {
   for (const char* group : groups) {
-    add(r, std::string(group) + "Click", group,
+    add(r, std::string(group) + "Click", groupCaption(r, group),
         [group, groups](Session& s) { clearOtherGroups(s.controls, group, groups); });
   }
 }
@@ -67,7 +88,7 @@ void registerButtons(Registry& r) {
     add(r, b.handler, "&Help", [topic = b.topic](Session& s) { s.host.showHelp(topic); });
   for (const char* name : kMouseButtons)
     add(r, name, "Mouse Coordinates", [](Session& s) { s.state.CenteredCoords ^= 1; });
-  for (const char* name : kIdleButtons) add(r, name, "", [](Session&) {});
+  for (const Button& b : kIdleButtons) add(r, b.handler, b.caption, [](Session&) {});
   for (int n = 1; n <= 4; ++n) {
     add(r, "V" + std::to_string(n) + "ColorClick", "Vista colour " + std::to_string(n),
         [n](Session& s) { chooseVistaColour(s, n); });

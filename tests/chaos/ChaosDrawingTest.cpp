@@ -24,10 +24,11 @@ TEST(AngleToRadiansTest, BringsTheAngleIntoOneTurnAndUsesTheShortFactor) {
     long double degrees, inTurn;
   };
   for (const Case& c : {Case{45, 45}, Case{405, 45}, Case{-315, 45}, Case{360, 0}, Case{0, 0},
-                        Case{-0.5L, 359.5L}, Case{90, 90}}) {
+                        Case{-0.5L, 359.5L}, Case{90, 90}, Case{3600000045, 45}}) {
     SCOPED_TRACE(static_cast<double>(c.degrees));
     EXPECT_EQ(AngleToRadians(c.degrees), c.inTurn * 0.0174533L);
   }
+  EXPECT_TRUE(std::isinf(AngleToRadians(INFINITY)));
 }
 
 TEST(DotPixelTest, FarAwayPointsSaturateInsteadOfOverflowing) {
