@@ -98,6 +98,11 @@ std::optional<Colour> CliHost::colourDialog(Colour) {
   return c;
 }
 
+void CliHost::openMedia(const std::filesystem::path& file) {
+  std::cerr << "vorlane-render: " << file.string()
+            << ": the media player needs the desktop program\n";
+}
+
 void CliHost::showHelp(int topic) {
   if (verbose) std::cerr << "help topic " << topic << "\n";
 }

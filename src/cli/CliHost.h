@@ -47,6 +47,7 @@ class CliHost : public Host {
   std::vector<std::filesystem::path> fileDialog(const FileDialogRequest& request) override;
   std::optional<Colour> colourDialog(Colour initial) override;
   void showHelp(int topic) override;
+  void openMedia(const std::filesystem::path& file) override;
   Clock& clock() override { return *clock_; }
 
   int viewsWritten() const { return viewsWritten_; }

@@ -81,6 +81,9 @@ class Host {
   // The JPEG options dialog, modal; true on OK.
   virtual bool jpegOptions() { return true; }
 
+  // Opens a media file in the Fractals window's media player.
+  virtual void openMedia(const std::filesystem::path&) {}
+
   virtual void showHelp(int) {}
   virtual void copyTextToClipboard(std::string_view) {}
   virtual bool printText(const std::vector<std::string>&) { return false; }

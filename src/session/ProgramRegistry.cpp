@@ -1,5 +1,6 @@
 #include "colours/ColourCommands.h"
 #include "core/Registry.h"
+#include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
 #include "mainwindow/MainWindowCommands.h"
@@ -14,6 +15,7 @@ const Registry& Registry::program() {
     registerColourCommands(r);
     registerFractalWindowPages(r);
     registerFractalCommands(r);
+    registerBlanketCommands(r);
     registerMathWindow(r);
     return r;
   }();

@@ -15,6 +15,8 @@
 #include "ui/HelpViewer.h"
 #include "ui/ProgramWindows.h"
 #include "ui/QtSound.h"
+#include "ui/fractal/BlanketPage.h"
+#include "ui/fractal/TFractalForm.h"
 #include "ui/main/TMainForm.h"
 #include "ui/widgets/FileFilter.h"
 #include "ui/widgets/PictureView.h"
@@ -226,6 +228,10 @@ std::optional<Font> QtHost::fontDialog(const Font& initial) {
   f.underline = chosen.underline();
   f.strikeOut = chosen.strikeOut();
   return f;
+}
+
+void QtHost::openMedia(const std::filesystem::path& file) {
+  windows_->fractal->blanket()->open(QString::fromStdString(file.string()));
 }
 
 void QtHost::showHelp(int topic) {

@@ -1,9 +1,79 @@
 #include "ui/fractal/BlanketPage.h"
 
+#include <QAudioOutput>
+#include <QHBoxLayout>
+#include <QMediaPlayer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+
+#include "ui/widgets/ControlFactory.h"
+
 namespace vorlane::ui {
 
-BlanketPage::BlanketPage(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+namespace {
+constexpr qint64 kFrameStepMs = 40;
+}
+
+BlanketPage::BlanketPage(Session&, QWidget* parent) : QWidget(parent) {
   setObjectName("Blanket");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(3, 3, 3, 3);
+  video_ = new QVideoWidget(this);
+  layout->addWidget(video_, 1);
+  layout->addWidget(makePlayerButtons());
+  auto* row = new QHBoxLayout;
+  row->addWidget(makeButton(this, "BMediaOpen", "Open...", "BMediaOpenClick"));
+  QPushButton* capture = makeButton(this, "BlanketCapture", "Cut", "");
+  capture->setEnabled(false);
+  row->addWidget(capture);
+  row->addStretch(1);
+  layout->addLayout(row);
+}
+
+// The player comes to life with the first file, so a run that plays nothing never starts the
+// media system.
+QMediaPlayer* BlanketPage::player() {
+  if (player_ != nullptr) return player_;
+  player_ = new QMediaPlayer(this);
+  player_->setObjectName("MediaPlayer1");
+  player_->setAudioOutput(new QAudioOutput(player_));
+  player_->setVideoOutput(video_);
+  connect(player_, &QMediaPlayer::errorOccurred, this,
+          [this](QMediaPlayer::Error, const QString& text) {
+            QMessageBox::information(
+                this, "Media Player",
+                "Cannot play " + player_->source().toLocalFile() + "\n" + text);
+          });
+  return player_;
+}
+
+QWidget* BlanketPage::makePlayerButtons() {
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(1);
+  auto add = [bar, row](const char* caption, auto action) {
+    auto* b = new QPushButton(caption, bar);
+    QObject::connect(b, &QPushButton::clicked, bar, action);
+    row->addWidget(b);
+  };
+  add("Play", [this] { player()->play(); });
+  add("Pause", [this] { player()->pause(); });
+  add("Stop", [this] { player()->stop(); });
+  add("Back",
+      [this] { player()->setPosition(std::max<qint64>(player()->position() - kFrameStepMs, 0)); });
+  add("Step", [this] { player()->setPosition(player()->position() + kFrameStepMs); });
+  // One file is one track: the next track is its end.
+  add("Next", [this] { player()->setPosition(player()->duration()); });
+  return bar;
+}
+
+void BlanketPage::open(const QString& file) {
+  player()->stop();
+  player()->setSource(QUrl::fromLocalFile(file));
 }
 
 }  // namespace vorlane::ui

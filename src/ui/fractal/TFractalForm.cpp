@@ -34,7 +34,8 @@ TFractalForm::TFractalForm(Session& session, ControlBinder& binder)
     auto* generator = new GeneratorPage(page, tabs_);
     tabs_->addPage(generator, page.caption, page.helpTopic == 1300 ? "Dragon Outlines" : "");
   }
-  tabs_->addPage(new BlanketPage(session, tabs_), "&Blanket", "Rainy days and Sundays");
+  blanket_ = new BlanketPage(session, tabs_);
+  tabs_->addPage(blanket_, "&Blanket", "Rainy days and Sundays");
   tabs_->addPage(new RecorderPage(tabs_), "&Recorder");
   tabs_->addPage(new Color16PickerPage(session, tabs_), "16 &Picks");
   tabs_->addPage(new ColorPickerPage(session, tabs_), "256 &Color Picker",

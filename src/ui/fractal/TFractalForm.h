@@ -9,6 +9,7 @@ struct Session;
 namespace vorlane::ui {
 
 class ControlBinder;
+class BlanketPage;
 class MultiLineTabs;
 
 // The Fractals window: the escape-time generator pages, the media, recorder and colour picker
@@ -18,6 +19,7 @@ class TFractalForm : public QWidget {
  public:
   TFractalForm(Session& session, ControlBinder& binder);
   MultiLineTabs* tabs() const { return tabs_; }
+  BlanketPage* blanket() const { return blanket_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,6 +27,7 @@ class TFractalForm : public QWidget {
  private:
   ControlBinder& binder_;
   MultiLineTabs* tabs_;
+  BlanketPage* blanket_;
 };
 
 }  // namespace vorlane::ui

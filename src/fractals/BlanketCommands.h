@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vorlane {
+
+class Registry;
+
+// The Blanket page's media player commands.
+void registerBlanketCommands(Registry& registry);
+
+}  // namespace vorlane
