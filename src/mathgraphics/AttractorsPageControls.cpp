@@ -1,11 +1,11 @@
 #include "chaos/AttractorsPage.h"
-#include "mathgraphics/ControlSpecs.h"
+#include "mathgraphics/ControlBuilders.h"
 #include "mathgraphics/MathPageControls.h"
 
 namespace vorlane {
 
-using specs::edit;
-using specs::radio;
+using builders::edit;
+using builders::radio;
 
 // The edits of the parameter that stays fixed across views (KEdit2, k2Edit1) are painted
 // aqua by the window.

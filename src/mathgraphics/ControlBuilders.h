@@ -6,7 +6,7 @@
 
 #include "core/Controls.h"
 
-namespace vorlane::specs {
+namespace vorlane::builders {
 
 // Short builders for the control descriptions of the Math Graphics pages.
 
@@ -42,4 +42,4 @@ inline ControlSpec upDown(std::string name, std::string position, std::string hi
   return c;
 }
 
-}  // namespace vorlane::specs
+}  // namespace vorlane::builders

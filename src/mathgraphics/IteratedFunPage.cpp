@@ -4,7 +4,7 @@
 
 #include "core/RenderFrame.h"
 #include "core/Session.h"
-#include "mathgraphics/ControlSpecs.h"
+#include "mathgraphics/ControlBuilders.h"
 #include "mathgraphics/MathPageControls.h"
 
 namespace vorlane {
@@ -12,8 +12,8 @@ namespace vorlane {
 using namespace iterated_fun;
 
 std::vector<ControlSpec> iteratedFunPageControls() {
-  using specs::edit;
-  using specs::radio;
+  using builders::edit;
+  using builders::radio;
   return {
       radio(
           kFunctionsGroup, "Iterated Functions",

@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "core/Registry.h"
-#include "mathgraphics/ControlSpecs.h"
+#include "mathgraphics/ControlBuilders.h"
 #include "mathgraphics/MathPageControls.h"
 #include "mathgraphics/MathPages.h"
 #include "mathgraphics/VistaColours.h"
@@ -11,7 +11,7 @@ namespace vorlane {
 namespace {
 
 std::vector<ControlSpec> diyPageControls() {
-  return {specs::edit(kVistaColoursChanged, "Vista colours shown", "0")};
+  return {builders::edit(kVistaColoursChanged, "Vista colours shown", "0")};
 }
 
 std::vector<ControlSpec> pageControls(std::string_view page) {

@@ -1,9 +1,9 @@
-#include "mathgraphics/ControlSpecs.h"
+#include "mathgraphics/ControlBuilders.h"
 #include "mathgraphics/MathPageControls.h"
 
 namespace vorlane {
 
-using specs::edit;
+using builders::edit;
 
 // The Collage page repeats the Numb 3D page: thirteen map coefficients, a level up-down
 // 0..3, the header edits and a file name. Nothing runs from it yet.
@@ -13,7 +13,7 @@ std::vector<ControlSpec> collagePageControls() {
     const std::string name = std::string("Collage") + letter;
     controls.push_back(edit(name, letter, name == "CollageP" ? "0.01" : "0"));
   }
-  controls.push_back(specs::upDown("CollageUpDown", "0", "Level"));
+  controls.push_back(builders::upDown("CollageUpDown", "0", "Level"));
   controls.push_back(edit("CollageXScale", "X Scale", "40"));
   controls.push_back(edit("CollageYScale", "Y Scale", "50"));
   controls.push_back(edit("CollageXOff", "X Offset", "60"));
