@@ -179,12 +179,28 @@ struct Scientific {
   int exponent = 0;
 };
 
+// Lowers a string of digits by one unit in its last place.
+void decrementDigits(std::string& digits) {
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] > '0') {
+      --digits[i];
+      return;
+    }
+    digits[i] = '9';
+  }
+}
+
 Scientific toScientific(long double magnitude) {
   const std::string text = printC("%.*Le", kSignificantDigits - 1, magnitude);
   const std::size_t e = text.find('e');
   Scientific sci;
   sci.digits = text.substr(0, 1) + text.substr(2, e - 2);
   sci.exponent = std::atoi(text.c_str() + e + 1);
+  // Near the top of the range the rounding can pass the largest extended value; the digits
+  // are rounded down then, so that every text made from them reads back.
+  if (sci.exponent >= LDBL_MAX_10_EXP &&
+      std::isinf(convertChecked(sci.digits + "E" + std::to_string(sci.exponent - 17))))
+    decrementDigits(sci.digits);
   return sci;
 }
 
@@ -229,18 +245,6 @@ std::string nonFiniteText(long double value) {
 std::string padLeft(std::string text, int width) {
   if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
   return text;
-}
-
-// Lowers the last digit of "d.ddd" by one unit.
-void decrementLastDigit(std::string& mantissa) {
-  for (std::size_t i = mantissa.size(); i-- > 0;) {
-    if (!isDigit(mantissa[i])) continue;
-    if (mantissa[i] > '0') {
-      --mantissa[i];
-      return;
-    }
-    mantissa[i] = '9';
-  }
 }
 
 std::string exponentText(int exponent) {
@@ -305,11 +309,6 @@ std::string realToText(long double value) {
   if (!std::isfinite(value)) return nonFiniteText(value);
   const Scientific sci = toScientific(std::fabs(value));
   std::string mantissa = sci.digits.substr(0, 1) + "." + sci.digits.substr(1);
-  // Near the top of the range the 18-digit rounding can pass the largest extended value;
-  // show the digits rounded down then, so that the text always reads back.
-  if (sci.exponent >= LDBL_MAX_10_EXP &&
-      std::isinf(convertChecked(mantissa + "E" + std::to_string(sci.exponent))))
-    decrementLastDigit(mantissa);
   if (std::signbit(value)) mantissa.insert(0, "-");
   return mantissa + exponentText(sci.exponent);
 }

@@ -36,7 +36,8 @@ Converted<std::int32_t> textToInt(std::string_view text);
 // characters (wider when needed). Extended values show at most 18 significant digits; the
 // remaining places are zeros, so 1.2 shows as 1.20000000000000000000. The exact binary value
 // is rounded once at the last digit shown, to nearest with exact halves to even (0.125 with
-// two decimals shows 0.12). A result of zero shows no minus sign. NaN and infinities show as
+// two decimals shows 0.12); near the top of the range the digits are rounded down instead, so
+// that the text stays in range. A result of zero shows no minus sign. NaN and infinities show as
 // NAN, INF and -INF. Decimals are limited to 0..64 and the width to 0..256.
 std::string formatFixed(long double value, int decimals, int width);
 // The 20-decimal, 24-character form used by the fractal edits, panels and log.

@@ -149,6 +149,11 @@ TEST(NumberText, FixedFormats) {
   for (const Case& c : cases)
     EXPECT_EQ(formatFixed(c.value, c.decimals, c.width), c.text) << c.text;
   EXPECT_EQ(formatCoordinate(-2.0L), " -2.00000000000000000000");
+
+  // Rounded up, the largest value would show digits beyond the range: they are rounded down.
+  const std::string largest = formatFixed(-LDBL_MAX, 1, 0);
+  EXPECT_EQ(largest, "-118973149535723176" + std::string(4915, '0') + ".0");
+  EXPECT_TRUE(textToReal(largest).ok());
 }
 
 TEST(NumberText, IntegersAsText) {

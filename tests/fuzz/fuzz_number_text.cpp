@@ -23,10 +23,12 @@ void checkFixed(long double value, int decimals, int width) {
   if (!std::isfinite(value)) return;
   const vorlane::Converted<long double> back = vorlane::textToReal(text);
   check(back.ok());
-  // At most 18 significant digits are shown, each place rounded once.
+  // At most 18 significant digits are shown, rounded once at the last place shown; reading
+  // the text back rounds once more, to the extended precision.
   const long double place = std::pow(10.0L, -std::min(decimals, 64));
-  const long double tolerance = std::max(std::fabs(value) * 1e-17L, place / 2);
-  check(std::fabs(back.value - value) <= tolerance * 1.0000001L);
+  const long double shown = std::max(std::fabs(value) * 1e-17L, place / 2);
+  const long double readBack = std::fabs(back.value) * 1e-19L + LDBL_TRUE_MIN;
+  check(std::fabs(back.value - value) <= shown + readBack);
 }
 
 void checkScientific(long double value) {
