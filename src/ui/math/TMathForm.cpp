@@ -2,15 +2,18 @@
 
 #include <QVBoxLayout>
 
+#include "core/Session.h"
 #include "mathgraphics/MathPages.h"
 #include "ui/binding/ControlBinder.h"
 #include "ui/math/MathPageFactory.h"
+#include "ui/widgets/ColourSwatch.h"
 #include "ui/widgets/Hint.h"
 #include "ui/widgets/MultiLineTabs.h"
 
 namespace vorlane::ui {
 
-TMathForm::TMathForm(Session& session, ControlBinder& binder) : QWidget(nullptr, Qt::Window) {
+TMathForm::TMathForm(Session& session, ControlBinder& binder)
+    : QWidget(nullptr, Qt::Window), session_(session) {
   setObjectName("MathForm");
   setWindowTitle("Math Graphics");
   setHint(this, "Baker's Dozen");
@@ -25,8 +28,26 @@ TMathForm::TMathForm(Session& session, ControlBinder& binder) : QWidget(nullptr,
   tabs_->setCurrentIndex(0);
   layout->addWidget(tabs_);
   binder.bind(this);
+  subscription_ = session_.controls.subscribe([this](const std::string& name) {
+    if (name == "VColorsChanged") SetAllVColors();
+  });
+  SetAllVColors();
   resize(std::max(448, sizeHint().width()), std::max(420, sizeHint().height()));
   move(498, 113);
+}
+
+TMathForm::~TMathForm() {
+  session_.controls.unsubscribe(subscription_);
+}
+
+// Every vista colour panel shows its colour.
+void TMathForm::SetAllVColors() {
+  const ProgramState& st = session_.state;
+  const Colour colours[] = {st.V1Color, st.V2Color, st.V3Color, st.V4Color};
+  for (ColourSwatch* panel : findChildren<ColourSwatch*>()) {
+    const int n = panel->property(kVistaColourProperty).toInt();
+    if (n >= 1 && n <= 4) panel->setColour(colours[n - 1]);
+  }
 }
 
 QWidget* TMathForm::makePage(Session& session, int index) {

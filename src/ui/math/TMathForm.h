@@ -16,12 +16,16 @@ class TMathForm : public QWidget {
   Q_OBJECT
  public:
   TMathForm(Session& session, ControlBinder& binder);
+  ~TMathForm() override;
   MultiLineTabs* tabs() const { return tabs_; }
 
  private:
   QWidget* makePage(Session& session, int index);
+  void SetAllVColors();
 
+  Session& session_;
   MultiLineTabs* tabs_;
+  int subscription_ = 0;
 };
 
 }  // namespace vorlane::ui

@@ -6,6 +6,9 @@
 
 namespace vorlane::ui {
 
+// The vista colour (1..4) a panel of the Math Graphics window shows.
+inline constexpr const char* kVistaColourProperty = "vistaColour";
+
 // A clickable panel that shows one colour.
 class ColourSwatch : public QPushButton {
   Q_OBJECT
