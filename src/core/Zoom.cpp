@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "core/Rounding.h"
+#include "core/FourByThreeBox.h"
 #include "core/Session.h"
 
 namespace vorlane {
@@ -76,15 +76,9 @@ void ZoomMouseDo(Session& s) {
   if (y2 < y1) std::swap(y1, y2);
   st.DragOrigin = {x1, y1};
   st.DragPoint = {x2, y2};
-  // A box 3/4 as high as it is wide, about its vertical centre.
-  const long double w = x2 - x1;
-  const long double h = y2 - y1;
-  const long double t = w * 480 / 640;
-  const long double d = (h - t) / 2;
-  const int top = rnd(y1 + d);
-  const int bottom = rnd(y2 - d);
+  const VerticalSpan rows = fourByThreeSpan(x1, y1, x2, y2);
   const Size view = viewportForZoom(s);
-  showZoomedView(s, view, {x1, top, x2, bottom}, {0, 0, view.width, view.height});
+  showZoomedView(s, view, {x1, rows.top, x2, rows.bottom}, {0, 0, view.width, view.height});
   st.ZoomMouseArmed = 0;
 }
 

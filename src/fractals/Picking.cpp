@@ -5,7 +5,7 @@
 
 #include "core/BmpFile.h"
 #include "core/ErrorReport.h"
-#include "core/Rounding.h"
+#include "core/FourByThreeBox.h"
 #include "core/Session.h"
 #include "fractals/FractalLog.h"
 
@@ -39,11 +39,7 @@ void FractalBoxRelease(Session& s, int x, int y) {
     st.MouseDragging = 0;
     return;
   }
-  // Proportions 4 : 3 about the vertical centre.
-  const long double wanted = static_cast<long double>(x - ox) * 480 / 640;
-  const long double excess = ((y - oy) - wanted) / 2;
-  const int top = rnd(oy + excess);
-  const int bottom = rnd(y - excess);
+  const auto [top, bottom] = fourByThreeSpan(ox, oy, x, y);
   markBoxAndKeepCopy(s, {ox, top, x, bottom});
 
   const int w = s.ImageSurface.width();

@@ -26,7 +26,7 @@ class TestHost : public Host {
   std::vector<std::filesystem::path> soundsPlayed;
   std::vector<FileDialogRequest> dialogsShown;
   std::deque<std::vector<std::filesystem::path>> dialogAnswers;  // empty: cancel
-  std::deque<Answer> questionAnswers;                              // default: Yes / Ok
+  std::deque<Answer> questionAnswers;                            // default: Yes / Ok
   std::deque<std::optional<Colour>> colourAnswers;
   std::vector<int> helpTopics;
   std::string clipboardText;
@@ -35,6 +35,7 @@ class TestHost : public Host {
   std::function<void()> onProcessEvents;
   // Answers every wait for a picture click at once by setting this flag when non-null.
   std::uint8_t* stopFlagForWaits = nullptr;
+  bool jpegAnswer = true;  // OK in the JPEG options dialog
   FixedClock fixedClock{{12, 34, 56, 789}};
   Size scrollBox{480, 386};
 
@@ -80,6 +81,7 @@ class TestHost : public Host {
     colourAnswers.pop_front();
     return a;
   }
+  bool jpegOptions() override { return jpegAnswer; }
   void showHelp(int topic) override { helpTopics.push_back(topic); }
   void copyTextToClipboard(std::string_view t) override { clipboardText = std::string(t); }
   Clock& clock() override { return fixedClock; }
