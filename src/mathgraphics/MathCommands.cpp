@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "chaos/AttractorsPage.h"
+#include "chaos/AttractorsDispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "mathgraphics/IteratedFunPage.h"

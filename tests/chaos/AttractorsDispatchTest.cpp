@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "chaos/AttractorsPage.h"
+#include "chaos/AttractorsDispatch.h"
 #include "chaos/ChaosTestSupport.h"
 #include "core/Registry.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "chaos/AttractorsPage.h"
+#include "chaos/AttractorsDispatch.h"
 #include "chaos/ChaosTestSupport.h"
 
 namespace vorlane {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chaos/AttractorsPage.h"
+#include "chaos/AttractorsDispatch.h"
 #include "chaos/ChaosTestSupport.h"
 #include "core/RenderFrame.h"
 

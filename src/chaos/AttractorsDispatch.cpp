@@ -1,4 +1,4 @@
-#include "chaos/AttractorsPage.h"
+#include "chaos/AttractorsDispatch.h"
 
 #include <string_view>
 
