@@ -1,17 +1,27 @@
 // Runs every window test class; each class gets a fresh program (session and windows).
+// VORLANE_UI_TEST=ClassA,ClassB runs only the classes named.
 #include <QApplication>
 #include <QTest>
 
 #include "UiTestRegistry.h"
 
+namespace {
+
+bool selected(const QObject& test, const QStringList& only) {
+  return only.isEmpty() || only.contains(QString(test.metaObject()->className()));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setFont(QFont("Sans Serif", 8));
+  const QStringList only = qEnvironmentVariable("VORLANE_UI_TEST").split(',', Qt::SkipEmptyParts);
   int failures = 0;
   for (auto& make : vorlane::uitest::testClasses()) {
     std::unique_ptr<QObject> test = make();
-    failures += QTest::qExec(test.get(), argc, argv);
+    if (selected(*test, only)) failures += QTest::qExec(test.get(), argc, argv);
   }
   return failures == 0 ? 0 : 1;
 }
