@@ -6,19 +6,9 @@
 
 #include "cli/CliHost.h"
 #include "cli/Script.h"
+#include "core/ProgramFolder.h"
 #include "core/Session.h"
 #include "mainwindow/Startup.h"
-
-namespace {
-
-std::filesystem::path programFolder(const char* argv0) {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = std::filesystem::absolute(argv0);
-  return exe.parent_path() / "";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace vorlane;
@@ -36,7 +26,7 @@ int main(int argc, char** argv) {
   CliHost host;
   Session session(host);
   host.attach(session);
-  session.state.ProgramFolder = programFolder(argv[0]);
+  session.state.ProgramFolder = programFolderOf(argv[0]);
   MainFormCreate(session, false);
   Script::Context context{session, host};
   return script.run(context);

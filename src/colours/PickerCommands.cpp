@@ -6,6 +6,7 @@
 #include "colours/ColourState.h"
 #include "colours/ColourTables.h"
 #include "colours/PaletteFiles.h"
+#include "core/ControlBuilders.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 
@@ -148,22 +149,12 @@ void subvert256(Session& s) {
 // ---- registration ------------------------------------------------------------------------
 
 ControlSpec fileEdit(const char* name, const char* text) {
-  ControlSpec c;
-  c.name = name;
-  c.kind = ControlKind::Edit;
-  c.defaultText = text;
-  c.hint = "Color File Name";
-  return c;
+  return builders::edit(name, "", text, "Color File Name");
 }
 
 ControlSpec subversionGroup() {
-  ControlSpec c;
-  c.name = picker::SubversionColorRG;
-  c.kind = ControlKind::RadioGroup;
-  c.caption = "Subversion Color";
-  c.items = {"Blue", "Aqua", "Green", "Yellow", "Purple", "Red", "Gray"};
-  c.defaultIndex = 0;
-  return c;
+  return builders::radio(picker::SubversionColorRG, "Subversion Color",
+                         {"Blue", "Aqua", "Green", "Yellow", "Purple", "Red", "Gray"}, 0);
 }
 
 void addButton(Registry& r, const char* name, const char* caption, void (*run)(Session&)) {

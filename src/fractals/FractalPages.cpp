@@ -3,33 +3,15 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/ControlBuilders.h"
 #include "core/Registry.h"
 
 namespace vorlane {
 
 namespace {
 
-ControlSpec edit(std::string name, std::string caption, std::string text, std::string hint = {}) {
-  ControlSpec c;
-  c.name = std::move(name);
-  c.kind = ControlKind::Edit;
-  c.caption = std::move(caption);
-  c.defaultText = std::move(text);
-  c.hint = std::move(hint);
-  return c;
-}
-
-ControlSpec radio(std::string name, std::string caption, std::vector<std::string> items, int index,
-                  std::string hint) {
-  ControlSpec c;
-  c.name = std::move(name);
-  c.kind = ControlKind::RadioGroup;
-  c.caption = std::move(caption);
-  c.items = std::move(items);
-  c.defaultIndex = index;
-  c.hint = std::move(hint);
-  return c;
-}
+using builders::edit;
+using builders::radio;
 
 std::vector<ControlSpec> generatorPageControls(const FractalPage& p) {
   std::vector<std::string> setItems(kSetSelectionItems.begin(), kSetSelectionItems.end());
@@ -54,13 +36,9 @@ std::vector<ControlSpec> generatorPageControls(const FractalPage& p) {
   };
 }
 
-ControlSpec toggle(std::string name, std::string hint) {
-  ControlSpec c;
-  c.name = std::move(name);
-  c.kind = ControlKind::Toggle;
-  c.caption = "Make 3D Elevations";
-  c.hint = std::move(hint);
-  return c;
+ControlSpec toggle(std::string name) {
+  return builders::check(std::move(name), ControlKind::Toggle, "Make 3D Elevations",
+                         "Make 3D Elevations");
 }
 
 }  // namespace
@@ -75,22 +53,16 @@ void registerFractalWindowPages(Registry& r) {
   for (const FractalPage& p : kFractalPages) {
     PageSpec page{"TFractalForm", p.name, p.caption, "", p.helpTopic, generatorPageControls(p)};
     if (std::strcmp(p.prefix, "FM") == 0) {
-      page.controls.push_back(toggle("MandelbrotSets3D", "Make 3D Elevations"));
-      page.controls.push_back(toggle("JuliaPoints3D", "Make 3D Elevations"));
+      page.controls.push_back(toggle("MandelbrotSets3D"));
+      page.controls.push_back(toggle("JuliaPoints3D"));
       // The panel behind the run buttons: checked shows the active-caption colour.
-      ControlSpec panel;
-      panel.name = "Mandel3DPanel";
-      panel.kind = ControlKind::CheckBox;
-      page.controls.push_back(panel);
+      page.controls.push_back(builders::check("Mandel3DPanel", ControlKind::CheckBox, ""));
     }
     if (std::strcmp(p.prefix, "FDO") == 0) page.hint = "Dragon Outlines";
     r.addPage(std::move(page));
   }
   r.addPage({"TFractalForm", "Blanket", "&Blanket", "Rainy days and Sundays", 1600, {}});
-  ControlSpec memo;
-  memo.name = "Memo1";
-  memo.kind = ControlKind::Memo;
-  memo.hint = "Fractal Data dumped here";
+  ControlSpec memo = builders::check("Memo1", ControlKind::Memo, "", "Fractal Data dumped here");
   r.addPage({"TFractalForm", "RecordReader", "&Recorder", "", 1700, {memo}});
   r.addPage({"TFractalForm", "Color16Picker", "16 &Picks", "", 1800, {}});
   r.addPage(

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/ControlBuilders.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "mainwindow/Settings.h"
@@ -63,35 +64,23 @@ void saveAndClose(Session& s) {
   s.host.hideWindow(kWindow);
 }
 
-ControlSpec control(const char* name, ControlKind kind, const char* caption, const char* text = "",
-                    const char* hint = "") {
-  ControlSpec c;
-  c.name = name;
-  c.kind = kind;
-  c.caption = caption;
-  c.defaultText = text;
-  c.hint = hint;
-  return c;
-}
-
 PageSpec preferencesPage() {
-  ControlSpec done =
-      control(pref::DoneNotificationRG, ControlKind::RadioGroup, "Processing Done Notification");
-  done.items = {"None", "Alarm", "Voices"};
-  done.defaultIndex = 0;
+  using namespace builders;
   return {kWindow,
           "PreferenceForm",
           "Preferences",
           "",
           kPreferencesHelp,
-          {control(pref::FontEdit, ControlKind::Edit, "Font"),
-           control(pref::Load16Edit, ControlKind::Edit, "Load 16 Colors", "COLOR16FILE.1CP"),
-           control(pref::Load256Edit, ControlKind::Edit, "Load 256 Colors", "COLORFILE.2CP"),
-           control(pref::Load256TooEdit, ControlKind::Edit, "Load 256 Too", "COLORFILE.2CP"), done,
-           control(pref::FractalExpanderCheck, ControlKind::CheckBox, "Fractal Expander Mouse Box",
-                   "", "Normal or Expander Box"),
-           control(pref::LoadedProgramEdit, ControlKind::Edit, "Loaded Program", "ProName.exe"),
-           control(pref::AutoSaveCheck, ControlKind::CheckBox, "AutoSave (use) Preferences")}};
+          {edit(pref::FontEdit, "Font", ""),
+           edit(pref::Load16Edit, "Load 16 Colors", "COLOR16FILE.1CP"),
+           edit(pref::Load256Edit, "Load 256 Colors", "COLORFILE.2CP"),
+           edit(pref::Load256TooEdit, "Load 256 Too", "COLORFILE.2CP"),
+           radio(pref::DoneNotificationRG, "Processing Done Notification",
+                 {"None", "Alarm", "Voices"}, 0),
+           check(pref::FractalExpanderCheck, ControlKind::CheckBox, "Fractal Expander Mouse Box",
+                 "Normal or Expander Box"),
+           edit(pref::LoadedProgramEdit, "Loaded Program", "ProName.exe"),
+           check(pref::AutoSaveCheck, ControlKind::CheckBox, "AutoSave (use) Preferences")}};
 }
 
 void add(Registry& r, const char* name, const char* caption, std::function<void(Session&)> run,

@@ -1,5 +1,5 @@
 #include "chaos/AttractorsDispatch.h"
-#include "mathgraphics/ControlBuilders.h"
+#include "core/ControlBuilders.h"
 #include "mathgraphics/MathPageControls.h"
 
 namespace vorlane {

@@ -4,7 +4,7 @@
 
 #include "core/RenderFrame.h"
 #include "core/Session.h"
-#include "mathgraphics/ControlBuilders.h"
+#include "core/ControlBuilders.h"
 #include "mathgraphics/MathPageControls.h"
 
 namespace vorlane {

@@ -1,4 +1,4 @@
-#include "mathgraphics/ControlBuilders.h"
+#include "core/ControlBuilders.h"
 #include "mathgraphics/MathPageControls.h"
 
 namespace vorlane {

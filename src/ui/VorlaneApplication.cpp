@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <filesystem>
 
+#include "core/ProgramFolder.h"
 #include "core/Session.h"
 #include "ui/HintRouter.h"
 #include "ui/ProgramWindows.h"
@@ -12,20 +13,9 @@
 
 namespace vorlane::ui {
 
-namespace {
-
-std::filesystem::path programFolder(const char* argv0) {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = std::filesystem::absolute(argv0);
-  return exe.parent_path() / "";
-}
-
-}  // namespace
-
 VorlaneApplication::VorlaneApplication(const char* argv0)
     : host_(std::make_unique<QtHost>()), session_(std::make_unique<Session>(*host_)) {
-  session_->state.ProgramFolder = programFolder(argv0);
+  session_->state.ProgramFolder = programFolderOf(argv0);
   windows_ = std::make_unique<ProgramWindows>(*session_, *host_);
   qApp->installEventFilter(new HintRouter(*windows_->main));
 }

@@ -81,7 +81,9 @@ TEST_F(ImageFilesTest, RefusedFilesLeaveNameAndPicksAlone) {
     host.messages.clear();
     open(c.file);
     ASSERT_EQ(host.messages.size(), 1u) << c.file;
-    if (*c.message) EXPECT_EQ(host.messages[0].text, c.message);
+    if (*c.message) {
+      EXPECT_EQ(host.messages[0].text, c.message);
+    }
     EXPECT_EQ(s.state.ImageFileName, kNoFractalPicture);
     EXPECT_EQ(s.state.FractalBoxPick, 0);
     EXPECT_EQ(s.ImageSurface.width(), 640);

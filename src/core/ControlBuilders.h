@@ -8,7 +8,7 @@
 
 namespace vorlane::builders {
 
-// Short builders for the control descriptions of the Math Graphics pages.
+// Short builders for the control descriptions of the windows' pages.
 
 inline ControlSpec edit(std::string name, std::string caption, std::string text,
                         std::string hint = {}) {
@@ -29,6 +29,16 @@ inline ControlSpec radio(std::string name, std::string caption, std::vector<std:
   c.caption = std::move(caption);
   c.items = std::move(items);
   c.defaultIndex = index;
+  c.hint = std::move(hint);
+  return c;
+}
+
+inline ControlSpec check(std::string name, ControlKind kind, std::string caption,
+                         std::string hint = {}) {
+  ControlSpec c;
+  c.name = std::move(name);
+  c.kind = kind;
+  c.caption = std::move(caption);
   c.hint = std::move(hint);
   return c;
 }
