@@ -29,6 +29,13 @@ QRadioButton* radioItem(QWidget* root, const QString& group, int index) {
   return index >= 0 && index < items.size() ? items[index] : nullptr;
 }
 
+void clickRadioItem(QWidget* root, const QString& group, int index) {
+  QRadioButton* item = radioItem(root, group, index);
+  if (item == nullptr) qFatal("no item %d in %s", index, qPrintable(group));
+  // A radio button takes clicks on its indicator and caption only, not on the whole cell.
+  QTest::mouseClick(item, Qt::LeftButton, {}, {6, item->height() / 2});
+}
+
 void typeInto(QLineEdit* edit, const QString& text) {
   edit->setFocus();
   edit->selectAll();

@@ -31,6 +31,8 @@ namespace vorlane::uitest {
 QAction* actionNamed(QWidget* root, const QString& name);
 // Item `index` of the radio group `group` under root.
 QRadioButton* radioItem(QWidget* root, const QString& group, int index);
+// Clicks item `index` of the radio group `group` under root on its indicator.
+void clickRadioItem(QWidget* root, const QString& group, int index);
 // Replaces an edit's text by typing, as a user would.
 void typeInto(QLineEdit* edit, const QString& text);
 // A mouse event at `pos` exactly: QTest takes the point (0, 0) for the widget's centre.

@@ -11,6 +11,7 @@
 
 #include "core/Registry.h"
 #include "core/Session.h"
+#include "ui/widgets/HighlightPanel.h"
 #include "ui/widgets/RadioGroup.h"
 
 namespace vorlane::ui {
@@ -93,6 +94,8 @@ void ControlBinder::bindWidget(QWidget* w) {
     connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, &c, name] {
       if (!showing_) c.setLines(name, splitLines(memo->toPlainText()));
     });
+  } else if (qobject_cast<HighlightPanel*>(w) != nullptr) {
+    // Shows its check; nothing to read back.
   } else {
     return;
   }
@@ -148,6 +151,8 @@ void ControlBinder::showValue(QObject* object, const std::string& name) {
       memo->setPlainText(text);
       memo->moveCursor(QTextCursor::End);
     }
+  } else if (auto* panel = qobject_cast<HighlightPanel*>(object)) {
+    panel->setHighlighted(c.checked(name));
   } else if (auto* action = qobject_cast<QAction*>(object)) {
     action->setChecked(c.checked(name));
     action->setEnabled(c.enabled(name));

@@ -17,8 +17,8 @@ namespace vorlane::ui {
 
 // Binds widgets to the engine's control values by objectName, both ways, and runs a button's
 // or menu item's handler when it is clicked. Edits, up-downs, radio groups, check boxes, toggle
-// buttons and memos are bound to their values; a button runs the handler named by its
-// "handler" property (or by its objectName when that names a handler).
+// buttons and memos are bound to their values, highlight panels show a check; a button runs the
+// handler named by its "handler" property (or by its objectName when that names a handler).
 class ControlBinder : public QObject {
   Q_OBJECT
  public:

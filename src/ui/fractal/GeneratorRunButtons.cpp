@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/widgets/ControlFactory.h"
+#include "ui/widgets/HighlightPanel.h"
 
 namespace vorlane::ui {
 
@@ -20,9 +21,9 @@ QPushButton* elevationToggle(QWidget* parent, const QString& name) {
 }
 
 QWidget* mandelbrotButtons(QWidget* parent) {
-  auto* panel = new QFrame(parent);
+  // Lit while either elevation toggle is on.
+  auto* panel = new HighlightPanel(parent);
   panel->setObjectName("Mandel3DPanel");
-  panel->setAutoFillBackground(true);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(2, 2, 2, 2);
   grid->setSpacing(2);
