@@ -148,7 +148,7 @@ Action sizeAction(const std::string& value, std::string& error) {
   return [w, h](Context& c) {
     c.session.state.ImageWidth = w;
     c.session.state.ImageHeight = h;
-    SyncImageSizeMenu(c.session);
+    checkImageSizeItem(c.session);  // any size is fine here: no message for the odd ones
     NewPicture(c.session);
     return std::string();
   };

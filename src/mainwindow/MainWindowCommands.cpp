@@ -24,15 +24,19 @@ void NewPicture(Session& s) {
   s.host.pictureChanged();
 }
 
-void SyncImageSizeMenu(Session& s) {
+bool checkImageSizeItem(Session& s) {
   FalseSize(s);
   for (const ImageSize& size : kImageSizes) {
     if (size.width == s.state.ImageWidth) {
       s.controls.setChecked(size.itemName, true);
-      return;
+      return true;
     }
   }
-  s.host.message("Image Size not Standard", "Image Size Error");
+  return false;
+}
+
+void SyncImageSizeMenu(Session& s) {
+  if (!checkImageSizeItem(s)) s.host.message("Image Size not Standard", "Image Size Error");
 }
 
 void chooseImageSize(Session& s, int index) {

@@ -1,6 +1,30 @@
 #!/usr/bin/env bash
 set -euo pipefail
-"$VORLANE_RENDER"
+
+# ---- The command line itself ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "command line: $*" >&2; exit 1; }
+  status() { set +e; "$@" >/dev/null 2>err.txt; echo $?; set -e; }
+
+  "$VORLANE_RENDER" --help | grep -q -- "--set NAME=VALUE" || fail "no usage text"
+  "$VORLANE_RENDER" --list >list.txt
+  grep -q '^  MandelbrotSetsClick  "&Mandelbrot Sets "' list.txt || fail "a handler is not listed"
+  grep -q '^  FMEdit=64 ' list.txt || fail "a control's default is not listed"
+  grep -q '^  MGLCRG=0 ' list.txt || fail "a radio group's default is not listed"
+
+  [ "$(status "$VORLANE_RENDER" NoSuchClick)" = 2 ] || fail "unknown handler accepted"
+  grep -q "unknown handler: NoSuchClick" err.txt || fail "no one-line error for a handler"
+  [ "$(status "$VORLANE_RENDER" --set NoSuchEdit=1)" = 2 ] || fail "unknown control accepted"
+  [ "$(status "$VORLANE_RENDER" --size 0x10)" = 2 ] || fail "impossible size accepted"
+  [ "$(status "$VORLANE_RENDER" --set FMSetRG=9)" = 1 ] || fail "radio index out of range taken"
+  [ "$(status "$VORLANE_RENDER" --out "$work/no/such/folder/x.bmp")" = 1 ] ||
+    fail "a picture that cannot be written is not an error"
+  [ "$(wc -l <err.txt)" = 1 ] || fail "the error is not one line"
+)
 
 # ---- Colour sets, pickers and palette files ----
 (
