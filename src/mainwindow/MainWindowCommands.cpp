@@ -68,6 +68,11 @@ void registerWindowCommands(Registry& r) {
   });
 }
 
+void registerHelpCommands(Registry& r) {
+  addHandler(r, "HelpContentsClick", "&Contents...", [](Session& s) { s.host.showHelp(0); });
+  addHandler(r, "HelpAboutClick", "&About...", [](Session& s) { s.host.showWindow("TAboutBox"); });
+}
+
 void registerZoomCommands(Registry& r) {
   addHandler(r, "UnZoom11Click", "UnZoom 1:1", [](Session& s) { UnZoom(s); });
   addHandler(r, "FitToWindowClick", "Fit to Window", [](Session& s) { FitToWindow(s); });
@@ -89,6 +94,7 @@ void registerImageSizeCommands(Registry& r) {
 void registerMainWindow(Registry& r) {
   registerWindowCommands(r);
   registerZoomCommands(r);
+  registerHelpCommands(r);
   registerImageSizeCommands(r);
   registerImageFileCommands(r);
   registerPreferences(r);
