@@ -23,6 +23,21 @@ using namespace vorlane;
 using namespace vorlane::ui;
 using namespace vorlane::uitest;
 
+namespace {
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+}  // namespace
+
 class ColourPickersTest : public QObject {
   Q_OBJECT
   std::unique_ptr<VorlaneApplication> program;
@@ -85,6 +100,27 @@ class ColourPickersTest : public QObject {
     QTest::mouseClick(grid, Qt::LeftButton, {}, {100, 5 * 14 + 7});
     QCOMPARE(offered, QColor(10, 20, 30));
     QCOMPARE(session().state.Colors16.entry(5), before.entry(5));
+  }
+
+  // A 16-colour set chosen in the main menu shows in the list at once.
+  void listFollowsTheSetChosenInTheMenu() {
+    TFractalForm* fractal = program->windows().fractal;
+    fractal->show();
+    QTest::mouseClick(fractal->findChild<QAbstractButton*>("Color16PickerTab"), Qt::LeftButton);
+    auto* grid = fractal->findChild<ColourGrid*>("Color16Grid");
+    PaintCounter painted;
+    grid->installEventFilter(&painted);
+    QCoreApplication::processEvents();
+    painted.paints = 0;
+    actionNamed(program->windows().main, "Win16")->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(painted.paints > 0);
+    const QImage shown = grid->grab().toImage();
+    for (int row = 0; row < 16; ++row) {
+      const Colour c = session().state.Colors16.entry(row);
+      QCOMPARE(shown.pixelColor(100, row * 14 + 7), QColor(redOf(c), greenOf(c), blueOf(c)));
+    }
+    QCOMPARE(session().state.Colors16.entry(9), composeColour(255, 0, 0));
   }
 
   void preferencesShowTheSettings() {
