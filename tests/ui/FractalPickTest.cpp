@@ -3,6 +3,7 @@
 // values and the panels that follow the mouse.
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -155,28 +156,51 @@ class FractalPickTest : public QObject {
     QVERIFY(lastMemoLines(10).startsWith("Mouse Caller\n"));
   }
 
-  // File > Open of a set picture with its record: the name moves on to a free counter value,
-  // box zoom is armed, and the panels follow the mouse over the opened picture's own size.
+  void openingASetPictureArmsBoxZoom_data() {
+    QTest::addColumn<bool>("fromPage");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("File > Open") << false << "Fractal File Selection";
+    QTest::newRow("Mandelbrot page") << true << "Open a Julia Mandel BMP File";
+  }
+
+  // Opening a set picture with its record takes the record's window, moves the name on to a
+  // free counter value and arms box zoom; the panels then follow the mouse over the opened
+  // picture's own size.
   void openingASetPictureArmsBoxZoom() {
+    QFETCH(bool, fromPage);
+    QFETCH(QString, title);
     testing::TempFolder folder;
     Session& s = session();
     const auto file = folder.path() / "F_MANSET000.BMP";
     Raster stored(64, 48);
     paintPattern(stored);
     QVERIFY(writeBmp(file, stored).ok);
+    const ProgramState defaults = s.state;
+    s.state.FXMin = -1.0L;
+    s.state.FXMax = 0.5L;
     s.state.ImageFileName = file.string();
     QVERIFY(WriteFractalRecord(s));
-    s.state.ImageFileName = "F_000000000.BMP";
+    s.state = defaults;
 
     ModalAnswerer answers(chooseFile(file));
-    actionNamed(program->windows().main, "FileOpen")->trigger();
-    QCOMPARE(answers.seen, QStringList{"Fractal File Selection"});
-    QCOMPARE(s.state.ImageFileName, (folder.path() / "F_MANSET001.BMP").string());
+    if (fromPage)
+      clickPageButton("FMFileOpen");
+    else
+      actionNamed(program->windows().main, "FileOpen")->trigger();
+    QCOMPARE(answers.seen, QStringList{title});
+    const QString advanced = QString::fromStdString((folder.path() / "F_MANSET001.BMP").string());
+    QCOMPARE(QString::fromStdString(s.state.ImageFileName), advanced);
     QCOMPARE(int(s.state.FractalBoxPick), 1);
+    QCOMPARE(s.state.FXMin, -1.0L);
+    QCOMPARE(s.state.FXMax, 0.5L);
     QVERIFY(samePicture(s.ImageSurface, stored));
     QCOMPARE(picture()->size(), QSize(64, 48));
+    QVERIFY(lastMemoLines(10).startsWith("File Loader Caller\n"));
+    const QString fileEdit =
+        program->windows().fractal->findChild<QLineEdit*>("FMFileEdit")->text();
+    QCOMPARE(fileEdit, fromPage ? advanced : QString("FMFileEdit"));
 
-    QTest::mouseMove(picture(), {10, 20});
+    sendMouse(picture(), QEvent::MouseMove, {10, 20}, Qt::NoButton);
     QCOMPARE(program->windows().main->mousePanel()->text(), QString("   X: 10, Y: 20"));
     const QString fx = QString::fromStdString(formatCoordinate(planeX(s.state, 10, 64)));
     const QString fy = QString::fromStdString(formatCoordinate(planeY(s.state, 20, 48)));

@@ -35,7 +35,9 @@ QRadioButton* radioItem(QWidget* root, const QString& group, int index);
 void clickRadioItem(QWidget* root, const QString& group, int index);
 // Replaces an edit's text by typing, as a user would.
 void typeInto(QLineEdit* edit, const QString& text);
-// A mouse event at `pos` exactly: QTest takes the point (0, 0) for the widget's centre.
+// A mouse event at `pos` exactly, straight to the widget. (QTest takes the point (0, 0) for the
+// widget's centre, and moves without a button held through the cursor, which does nothing
+// when it is already there.)
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button);
 
 // The picture becomes a white picture of width x height.
