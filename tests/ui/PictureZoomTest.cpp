@@ -97,6 +97,23 @@ class PictureZoomTest : public QObject {
     QVERIFY(samePicture(session().ImageSurface, forwardView));
   }
 
+  void fitToWindowShowsTheWholePicture() {
+    const Raster original = session().ImageSurface;
+    choose("FitToWindow");
+    const QSize view = program->windows().main->scrollBox()->size() - QSize(4, 4);
+    QCOMPARE(session().state.ZoomSourceRect, (Rect{0, 0, 639, 479}));
+    QCOMPARE(picture()->size(), view);
+    QCOMPARE(session().ImageSurface.at(0, 0), original.at(0, 0));
+    choose("UnZoom11");
+    QVERIFY(samePicture(session().ImageSurface, original));
+  }
+
+  void panIsNotDone() {
+    ModalAnswerer answers(pressOk);
+    choose("Pan");
+    QCOMPARE(answers.seen, QStringList{"Pan not done, too Windy"});
+  }
+
   void zoomingOutAndBackKeepsThePicture() {
     const Raster original = session().ImageSurface;
     choose("ZoomOutOne");
