@@ -132,6 +132,8 @@ class ColourPickersTest : public QObject {
     st.AutoSavePreferences = 1;
     st.LoadedProgramPath = "TOOL.EXE";
     st.AnnotationFont.name = "Serif";
+    st.MineColor = composeColour(200, 10, 20);
+    st.BombColor = composeColour(5, 150, 250);
 
     actionNamed(program->windows().main, "Preferences")->trigger();
     TPreferenceForm* dialog = program->windows().preferences;
@@ -149,6 +151,12 @@ class ColourPickersTest : public QObject {
     QCOMPARE(dialog->findChild<QLineEdit*>("PrefFontEdit")->font().family(), QString("Serif"));
     QCOMPARE(dialog->findChild<RadioGroup*>("DoneNotificationRG")->index(), 2);
     QVERIFY(dialog->findChild<QCheckBox*>("AutoSaveCheck")->isChecked());
+    const auto swatch = [dialog](const char* name) {
+      const QImage shown = dialog->findChild<QWidget*>(name)->grab().toImage();
+      return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    QCOMPARE(swatch("PrefMine"), QColor(200, 10, 20));
+    QCOMPARE(swatch("PrefBomb"), QColor(5, 150, 250));
   }
 };
 

@@ -121,14 +121,14 @@ class FractalPickTest : public QObject {
       QTest::mouseMove(picture(), p);
     expected.canvas().pen.mode = PenMode::NotXor;
     expected.canvas().rectangle(100, 100, 220, 150);
-    QVERIFY(samePicture(s.ImageSurface, expected));
+    QVERIFY(samePixels(s.ImageSurface, expected));
 
     QTest::mouseRelease(picture(), Qt::LeftButton, {}, {220, 150});
     invertArea(expected, {100, 80, 220, 170});  // 120 wide: 90 high about row 125
-    QVERIFY(samePicture(s.ImageSurface, expected));
+    QVERIFY(samePixels(s.ImageSurface, expected));
     Raster kept;
     QVERIFY(readBmp(folder.path() / "TempFile.BMP", kept).ok);
-    QVERIFY(samePicture(kept, expected));
+    QVERIFY(samePixels(kept, expected));
 
     QCOMPARE(int(s.state.FractalBoxPick), 0);
     QCOMPARE(int(s.state.MouseDragging), 0);
@@ -193,7 +193,7 @@ class FractalPickTest : public QObject {
     QCOMPARE(int(s.state.FractalBoxPick), 1);
     QCOMPARE(s.state.FXMin, -1.0L);
     QCOMPARE(s.state.FXMax, 0.5L);
-    QVERIFY(samePicture(s.ImageSurface, stored));
+    QVERIFY(samePixels(s.ImageSurface, stored));
     QCOMPARE(picture()->size(), QSize(64, 48));
     QVERIFY(lastMemoLines(10).startsWith("File Loader Caller\n"));
     const QString fileEdit =

@@ -77,7 +77,7 @@ class MathWindowTest : public QObject {
     display();
     QVERIFY(!watchdog.fired());
     QCOMPARE(clicker.waits(), 2);
-    QVERIFY(!samePicture(views[0], views[1]));  // labelled 1.3000 and 1.3100
+    QVERIFY(!samePixels(views[0], views[1]));  // labelled 1.3000 and 1.3100
     QCOMPARE(panels, QStringList(2, "Click image to do next view"));
     QCOMPARE(main->hiddenFX()->text(), QString("FX"));
     QCOMPARE(session().state.ImageFileName, "A_KANEKO000.BMP");

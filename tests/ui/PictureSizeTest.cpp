@@ -35,13 +35,13 @@ class PictureSizeTest : public QObject {
     const Raster original = session().ImageSurface;
     sizeItem("Size640x480")->trigger();
     QVERIFY(sizeItem("Size640x480")->isChecked());
-    QVERIFY(samePicture(session().ImageSurface, original));
+    QVERIFY(samePixels(session().ImageSurface, original));
 
     sizeItem("Size800x600")->trigger();
     QVERIFY(sizeItem("Size800x600")->isChecked());
     QVERIFY(!sizeItem("Size640x480")->isChecked());
     QCOMPARE(program->windows().main->picture()->size(), QSize(800, 600));
-    QVERIFY(samePicture(session().ImageSurface, Raster(800, 600)));
+    QVERIFY(samePixels(session().ImageSurface, Raster(800, 600)));
     QCOMPARE(session().state.ImageWidth, 800);
     QCOMPARE(session().state.ImageHeight, 600);
   }

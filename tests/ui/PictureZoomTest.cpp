@@ -94,7 +94,7 @@ class PictureZoomTest : public QObject {
     choose("ZoomInMouse");
     drag(opposite, corner);
     QCOMPARE(session().state.ZoomSourceRect, forward);
-    QVERIFY(samePicture(session().ImageSurface, forwardView));
+    QVERIFY(samePixels(session().ImageSurface, forwardView));
   }
 
   void fitToWindowShowsTheWholePicture() {
@@ -105,7 +105,7 @@ class PictureZoomTest : public QObject {
     QCOMPARE(picture()->size(), view);
     QCOMPARE(session().ImageSurface.at(0, 0), original.at(0, 0));
     choose("UnZoom11");
-    QVERIFY(samePicture(session().ImageSurface, original));
+    QVERIFY(samePixels(session().ImageSurface, original));
   }
 
   void panIsNotDone() {
@@ -118,17 +118,17 @@ class PictureZoomTest : public QObject {
     const Raster original = session().ImageSurface;
     choose("ZoomOutOne");
     QCOMPARE(int(session().state.ZoomActive), 1);
-    QVERIFY(samePicture(session().ImageSurface, original));
+    QVERIFY(samePixels(session().ImageSurface, original));
     choose("UnZoom11");
     QCOMPARE(int(session().state.ZoomActive), 0);
-    QVERIFY(samePicture(session().ImageSurface, original));
+    QVERIFY(samePixels(session().ImageSurface, original));
     QCOMPARE(picture()->size(), QSize(640, 480));
 
     // The rubber band of a zoom drag is not part of the picture that comes back.
     choose("ZoomInMouse");
     drag({20, 30}, {260, 140});
     choose("UnZoom11");
-    QVERIFY(samePicture(session().ImageSurface, original));
+    QVERIFY(samePixels(session().ImageSurface, original));
   }
 };
 

@@ -63,10 +63,6 @@ void paintPattern(Raster& picture) {
       picture.put(x, y, composeColour((x * 7 + y) % 256, (y * 5 + x * 3) % 256, (x + y) * 3 % 256));
 }
 
-bool samePicture(const Raster& a, const Raster& b) {
-  return samePixels(a, b);
-}
-
 ModalAnswerer::ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
   connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
   timer_.start(5);

@@ -45,8 +45,6 @@ void usePictureSize(Session& s, int width, int height);
 // Paints the picture so that every pixel differs from its neighbours: moved, lost or extra
 // pixels show in a comparison.
 void paintPattern(Raster& picture);
-// True when both rasters have the same size and pixels.
-bool samePicture(const Raster& a, const Raster& b);
 
 // Answers modal dialogs while it lives: each one that becomes active is handed to `answer`
 // once, which must close it. `seen` keeps the text of each (a message box's text, else its
