@@ -15,6 +15,9 @@ bool selected(const QObject& test, const QStringList& only) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A dialog that nobody answers aborts the run after a minute rather than five.
+  if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+    qputenv("QTEST_FUNCTION_TIMEOUT", "60000");
   QApplication app(argc, argv);
   QApplication::setFont(QFont("Sans Serif", 8));
   const QStringList only = qEnvironmentVariable("VORLANE_UI_TEST").split(',', Qt::SkipEmptyParts);
