@@ -90,7 +90,7 @@ class FractalWindowTest : public QObject {
     QCOMPARE(seen, QStringList());
   }
 
-  void generateBaseWritesPictureAndRecordAndShowsTheWindow() {
+  void generateBaseWritesPictureAndRecordAndShowsItsPlaneWindow() {
     testing::TempFolder folder;
     runMandelbrotFromGenerateBase();
     QVERIFY(fs::exists(folder.path() / "F_MANSET000.BMP"));
