@@ -15,6 +15,7 @@
 #include "ui/HelpViewer.h"
 #include "ui/ProgramWindows.h"
 #include "ui/QtSound.h"
+#include "ui/dialogs/TJPEGForm.h"
 #include "ui/fractal/BlanketPage.h"
 #include "ui/fractal/TFractalForm.h"
 #include "ui/main/TMainForm.h"
@@ -228,6 +229,12 @@ std::optional<Font> QtHost::fontDialog(const Font& initial) {
   f.underline = chosen.underline();
   f.strikeOut = chosen.strikeOut();
   return f;
+}
+
+bool QtHost::jpegOptions() {
+  const bool ok = windows_->jpeg->exec() == QDialog::Accepted;
+  throwIfQuitting();
+  return ok;
 }
 
 void QtHost::openMedia(const std::filesystem::path& file) {

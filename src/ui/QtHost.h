@@ -40,6 +40,7 @@ class QtHost : public Host {
   std::vector<std::filesystem::path> fileDialog(const FileDialogRequest& request) override;
   std::optional<Colour> colourDialog(Colour initial) override;
   std::optional<Font> fontDialog(const Font& initial) override;
+  bool jpegOptions() override;
   void openMedia(const std::filesystem::path& file) override;
   void showHelp(int topic) override;
   void copyTextToClipboard(std::string_view text) override;

@@ -6,6 +6,7 @@
 
 #include "core/ProgramFolder.h"
 #include "core/Session.h"
+#include "ui/ContextHelp.h"
 #include "ui/HintRouter.h"
 #include "ui/ProgramWindows.h"
 #include "ui/QtHost.h"
@@ -18,6 +19,7 @@ VorlaneApplication::VorlaneApplication(const char* argv0)
   session_->state.ProgramFolder = programFolderOf(argv0);
   windows_ = std::make_unique<ProgramWindows>(*session_, *host_);
   qApp->installEventFilter(new HintRouter(*windows_->main));
+  qApp->installEventFilter(new ContextHelp(session_->state.ProgramFolder, windows_->main));
 }
 
 VorlaneApplication::~VorlaneApplication() {

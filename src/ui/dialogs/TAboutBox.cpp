@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/ContextHelp.h"
+
 namespace vorlane::ui {
 
 TAboutBox::TAboutBox() {
   setObjectName("AboutBox");
   setWindowTitle("About Vorlane");
+  setProperty(kHelpTopicProperty, 222);
   auto* layout = new QVBoxLayout(this);
   auto* name = new QLabel("Vorlane", this);
   QFont big = name->font();

@@ -11,6 +11,7 @@
 
 #include "core/Session.h"
 #include "mainwindow/Preferences.h"
+#include "ui/ContextHelp.h"
 #include "ui/binding/ControlBinder.h"
 #include "ui/widgets/ColourSwatch.h"
 #include "ui/widgets/ControlFactory.h"
@@ -33,6 +34,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, cons
 TPreferenceForm::TPreferenceForm(Session& session, ControlBinder& binder) : session_(session) {
   setObjectName("PreferenceForm");
   setWindowTitle("Preferences");
+  setProperty(kHelpTopicProperty, 500);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(makeLabel(this, "Current Image Size, Colors: as on Menu"));
   layout->addLayout(makeFileRows());

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "fractals/FractalPages.h"
+#include "ui/ContextHelp.h"
 #include "ui/binding/ControlBinder.h"
 #include "ui/fractal/BlanketPage.h"
 #include "ui/fractal/Color16PickerPage.h"
@@ -26,20 +27,22 @@ TFractalForm::TFractalForm(Session& session, ControlBinder& binder)
   setObjectName("FractalForm");
   setWindowTitle("Fractals");
   setHint(this, "Fractal Selections");
+  setProperty(kHelpTopicProperty, 1000);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   tabs_ = new MultiLineTabs(kClientWidth - 4, this);
   tabs_->setObjectName("FractalPages");
   for (const FractalPage& page : kFractalPages) {
     auto* generator = new GeneratorPage(page, tabs_);
-    tabs_->addPage(generator, page.caption, page.helpTopic == 1300 ? "Dragon Outlines" : "");
+    tabs_->addPage(generator, page.caption, page.helpTopic == 1300 ? "Dragon Outlines" : "",
+                   page.helpTopic);
   }
   blanket_ = new BlanketPage(session, tabs_);
-  tabs_->addPage(blanket_, "&Blanket", "Rainy days and Sundays");
-  tabs_->addPage(new RecorderPage(tabs_), "&Recorder");
-  tabs_->addPage(new Color16PickerPage(session, tabs_), "16 &Picks");
-  tabs_->addPage(new ColorPickerPage(session, tabs_), "256 &Color Picker",
-                 "Range, Ranges, Rangest");
+  tabs_->addPage(blanket_, "&Blanket", "Rainy days and Sundays", 1600);
+  tabs_->addPage(new RecorderPage(tabs_), "&Recorder", "", 1700);
+  tabs_->addPage(new Color16PickerPage(session, tabs_), "16 &Picks", "", 1800);
+  tabs_->addPage(new ColorPickerPage(session, tabs_), "256 &Color Picker", "Range, Ranges, Rangest",
+                 1900);
   layout->addWidget(tabs_);
   binder_.bind(this);
   // Every key pressed anywhere in the window reaches FormKeyDown.

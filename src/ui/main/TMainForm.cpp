@@ -15,6 +15,7 @@
 #include "core/Session.h"
 #include "mainwindow/SettingsSwatches.h"
 #include "mainwindow/Startup.h"
+#include "ui/ContextHelp.h"
 #include "ui/binding/ControlBinder.h"
 #include "ui/main/MenuBuilder.h"
 #include "ui/main/ToolGlyphs.h"
@@ -34,6 +35,7 @@ QLabel* panel(QWidget* parent, const char* name, const QString& text, QRect geom
   label->setObjectName(name);
   label->setGeometry(geometry);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setProperty(kHelpTopicProperty, 600);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setHint(label, hint);
   return label;
@@ -60,6 +62,7 @@ TMainForm::TMainForm(Session& session, ControlBinder& binder) : session_(session
   layout->addWidget(makeToolBarArea());
   scrollBox_ = new QScrollArea(central);
   scrollBox_->setObjectName("ScrollBox1");
+  scrollBox_->setProperty(kHelpTopicProperty, 400);
   scrollBox_->setWidgetResizable(false);
   scrollBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture_ = new PictureView(session_, scrollBox_);
@@ -104,6 +107,7 @@ void TMainForm::refreshUserColourIcons() {
 QWidget* TMainForm::makeToolBarArea() {
   auto* area = new QWidget(this);
   area->setObjectName("ToolBar1");
+  area->setProperty(kHelpTopicProperty, 300);
   area->setFixedHeight(kToolBarHeight);
   addToolButtons(area);
   hiddenFX_ = panel(area, "HiddenFX", "HiddenFX", {0, 30, 481, 17}, {});

@@ -24,7 +24,8 @@ TMathForm::TMathForm(Session& session, ControlBinder& binder)
   tabs_->setHotTrack(true);
   setHint(tabs_, "Graphics generated from Math");
   for (int i = 0; i < static_cast<int>(kMathPages.size()); ++i)
-    tabs_->addPage(makePage(session, i), kMathPages[i].caption, kMathPages[i].hint);
+    tabs_->addPage(makePage(session, i), kMathPages[i].caption, kMathPages[i].hint,
+                   kMathPages[i].helpTopic);
   tabs_->setCurrentIndex(0);
   layout->addWidget(tabs_);
   binder.bind(this);

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/ContextHelp.h"
 #include "ui/widgets/Hint.h"
 
 namespace vorlane::ui {
@@ -21,7 +22,9 @@ MultiLineTabs::MultiLineTabs(int width, QWidget* parent)
   connect(&tabs_, &QButtonGroup::idClicked, this, &MultiLineTabs::setCurrentIndex);
 }
 
-void MultiLineTabs::addPage(QWidget* page, const QString& caption, const QString& hint) {
+void MultiLineTabs::addPage(QWidget* page, const QString& caption, const QString& hint,
+                            int helpTopic) {
+  if (helpTopic > 0) page->setProperty(kHelpTopicProperty, helpTopic);
   auto* tab = new QToolButton(this);
   tab->setObjectName(page->objectName() + "Tab");
   tab->setText(caption);

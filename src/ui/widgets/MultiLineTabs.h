@@ -14,8 +14,9 @@ class MultiLineTabs : public QWidget {
  public:
   explicit MultiLineTabs(int width, QWidget* parent = nullptr);
 
-  // The tab's button is named after the page's objectName + "Tab".
-  void addPage(QWidget* page, const QString& caption, const QString& hint = {});
+  // The tab's button is named after the page's objectName + "Tab". A page with a help topic
+  // opens it on the help key.
+  void addPage(QWidget* page, const QString& caption, const QString& hint = {}, int helpTopic = 0);
   void setCurrentIndex(int index);
   int currentIndex() const { return stack_->currentIndex(); }
   int count() const { return stack_->count(); }

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "ui/ContextHelp.h"
 #include "ui/binding/ControlBinder.h"
 #include "ui/widgets/ControlFactory.h"
 #include "ui/widgets/Hint.h"
@@ -40,6 +41,7 @@ QWidget* placeholderPage(QWidget* parent, const char* name) {
 TXYZ3DForm::TXYZ3DForm(Session&, ControlBinder& binder) : QWidget(nullptr, Qt::Window) {
   setObjectName("XYZ3DForm");
   setWindowTitle("XYZ: 3D");
+  setProperty(kHelpTopicProperty, 4000);
   setHint(this, "XYZ 3D maker");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
