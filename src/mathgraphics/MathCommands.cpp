@@ -8,7 +8,7 @@
 #include "chaos/AttractorsDispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
-#include "mathgraphics/IteratedFunPage.h"
+#include "mathgraphics/IteratedFunDispatch.h"
 #include "mathgraphics/MathPageControls.h"
 #include "mathgraphics/RadioGroups.h"
 #include "mathgraphics/VistaColours.h"

@@ -1,4 +1,4 @@
-#include "mathgraphics/IteratedFunPage.h"
+#include "mathgraphics/IteratedFunDispatch.h"
 
 #include <string>
 
