@@ -1,6 +1,7 @@
 #include "ui/fractal/BlanketPage.h"
 
 #include <QAudioOutput>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMediaPlayer>
 #include <QMessageBox>
@@ -22,6 +23,7 @@ BlanketPage::BlanketPage(Session&, QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(3, 3, 3, 3);
   video_ = new QVideoWidget(this);
+  video_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   layout->addWidget(video_, 1);
   layout->addWidget(makePlayerButtons());
   auto* row = new QHBoxLayout;
@@ -52,13 +54,15 @@ QMediaPlayer* BlanketPage::player() {
 
 QWidget* BlanketPage::makePlayerButtons() {
   auto* bar = new QWidget(this);
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(1);
-  auto add = [bar, row](const char* caption, auto action) {
+  auto* grid = new QGridLayout(bar);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(1);
+  int count = 0;
+  auto add = [bar, grid, &count](const char* caption, auto action) {
     auto* b = new QPushButton(caption, bar);
     QObject::connect(b, &QPushButton::clicked, bar, action);
-    row->addWidget(b);
+    grid->addWidget(b, count / 3, count % 3);
+    ++count;
   };
   add("Play", [this] { player()->play(); });
   add("Pause", [this] { player()->pause(); });
