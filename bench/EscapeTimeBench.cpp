@@ -1,7 +1,8 @@
 // Escape-time throughput: pictures rendered through the Fractals window's run frame, with
 // the iterations each picture defines (sum of the pixels' counts) per second, the peak memory
 // of a large run with elevations, and the same pictures timed in FractalNow when installed.
-//   escape_time_bench [--quick] [--threads N]
+//   escape_time_bench [--quick] [--threads N] [--only TEXT]
+// --only runs the pictures whose label contains TEXT (e.g. "(c)") and skips the memory run.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -115,10 +116,12 @@ long peakMemoryKilobytes(int threads) {
 int main(int argc, char** argv) {
   bool quick = false;
   int threads = 0;
+  std::string only;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--quick") quick = true;
     if (a == "--threads" && i + 1 < argc) threads = std::atoi(argv[++i]);
+    if (a == "--only" && i + 1 < argc) only = argv[++i];
   }
   const fs::path folder = fs::temp_directory_path() / ("vorlane-bench-" + std::to_string(getpid()));
   fs::create_directories(folder);
@@ -143,6 +146,7 @@ int main(int argc, char** argv) {
   std::printf("%-52s %10s %14s %10s %12s %8s\n", "picture", "seconds", "iterations", "G it/s",
               "FractalNow s", "ratio");
   for (const Case& c : cases) {
+    if (std::string(c.label).find(only) == std::string::npos) continue;
     const Timing t = runOnce(c, threads, false);
     const double rate = t.iterations / t.seconds / 1e9;
     std::printf("%-52s %10.3f %14lld %10.3f", c.label, t.seconds, t.iterations, rate);
@@ -153,8 +157,9 @@ int main(int argc, char** argv) {
       std::printf(" %12s %8s\n", "-", "-");
     std::fflush(stdout);
   }
-  std::printf("peak memory of a 4096x3072 run with elevations: %.1f MB\n",
-              peakMemoryKilobytes(threads) / 1024.0);
+  if (only.empty())
+    std::printf("peak memory of a 4096x3072 run with elevations: %.1f MB\n",
+                peakMemoryKilobytes(threads) / 1024.0);
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(folder);
   return 0;

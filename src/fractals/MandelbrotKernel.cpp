@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "fractals/MandelbrotPairs.h"
+#include "fractals/MandelbrotLanes.h"
 
 namespace vorlane {
 
@@ -11,149 +11,147 @@ namespace {
 
 using Real = long double;
 
-// Rounds between looks for a repeating orbit.
-constexpr int kBlock = 32;
+// Rounds per run of the lanes: the look for a repeating orbit happens between runs.
+constexpr int kRunRounds = 64;
 
-// The iterate as stored bits: two iterates are the same only when every bit is (the signs of
-// zeros can steer later rounds).
-struct Iterate {
-  unsigned char bytes[2][10];
-  friend bool operator==(const Iterate& a, const Iterate& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-  }
-};
+// Rounds from the first kept iterate (the start, 0) to the next one.
+constexpr int kFirstDistance = 32;
 
-// One pixel's orbit on its way, with what the look for a repeating orbit keeps (Brent's
-// method: the iterate is kept at growing distances and compared at block ends). Comparing
-// iterates is enough: both compared rounds passed their escape test, and every later round
-// (squares and tests included) depends on the iterate alone, so the orbit repeats from there
-// on, never escapes, and its iterate at the limit is the one (limit - n) mod period rounds
-// further on.
-struct Orbit {
-  int row = -1;
+// Two iterates are the same only when every stored bit is (the signs of zeros can steer later
+// rounds). Compared and copied as bytes.
+bool sameBits(const Real& a, const Real& b) {
+  return std::memcmp(&a, &b, 10) == 0;
+}
+
+void copyBits(Real& to, const Real& from) {
+  std::memcpy(&to, &from, sizeof to);
+}
+
+// One pixel's orbit in a lane: count n (every escape test so far passed) and what the look
+// for a repeating orbit keeps (Brent's method: an iterate kept at doubling distances and
+// compared between runs). An iterate equal, bit for bit, to the kept one repeats from there
+// on: every test from the kept round on passed, and every later round (squares and tests
+// included) depends on the iterate alone. The orbit never escapes, and its iterate at the
+// limit is the one (limit - n) mod period rounds further on.
+struct Lane {
+  int row = -1;  // -1: idle
   int n = 1;
-  bool escaped = false;  // the escape test before round n + 1 failed
-  Iterate kept{};
+  Real keptX = 0, keptY = 0;
   int keptAt = 1;
-  int distance = kBlock;
+  int distance = kFirstDistance;
 };
 
-Iterate iterateOf(const TwoOrbits& t, int l) {
-  Iterate it;
-  std::memcpy(it.bytes[0], &t.zx[l], 10);
-  std::memcpy(it.bytes[1], &t.zy[l], 10);
-  return it;
-}
-
-void plainRound(TwoOrbits& t, int l) {
-  const Real x2 = t.zx[l] * t.zx[l];
-  const Real y2 = t.zy[l] * t.zy[l];
-  t.zy[l] = 2 * t.zx[l] * t.zy[l] + t.y[l];
-  t.zx[l] = x2 - y2 + t.x;
-}
-
-// At a block end: true when the orbit is finished by a cycle (then moved to the limit).
-bool finishedByCycle(Orbit& o, TwoOrbits& t, int l, int limit) {
-  const Iterate now = iterateOf(t, l);
-  if (now == o.kept && o.n > o.keptAt) {
-    for (int left = (limit - o.n) % (o.n - o.keptAt); left > 0; --left) plainRound(t, l);
-    o.n = limit;
-    return true;
-  }
-  if (o.n - o.keptAt >= o.distance) {
-    o.kept = now;
-    o.keptAt = o.n;
-    o.distance *= 2;
-  }
-  return false;
-}
-
-// Two lanes of orbits in one column; a lane whose orbit ends takes the next row.
 class Column {
  public:
   Column(Real x, const Real* ys, int count, int limit, MandelbrotOrbit* out)
-      : ys_(ys), count_(count), limit_(limit), out_(out) {
-    t_.x = x;
-    t_.four = 4;
-    for (int l = 0; l < 2; ++l) next(l);
+      : x_(x), ys_(ys), count_(count), limit_(limit), out_(out) {
+    for (int l = 0; l < 3; ++l) next(l);
   }
 
   void run() {
-    while (orbit_[0].row >= 0 || orbit_[1].row >= 0) {
-      const int l = orbit_[0].row < 0 ? 1 : 0;
-      if (orbit_[1 - l].row < 0) {
-        finishAlone(l);
-        continue;
+    for (;;) {
+      int rounds = kRunRounds;
+      bool active = false;
+      for (const Lane& o : lane_)
+        if (o.row >= 0) {
+          active = true;
+          rounds = std::min(rounds, limit_ - o.n);
+        }
+      if (!active) return;
+      for (int l = 0; l < 3; ++l) {
+        copyBits(startX_[l], t_.zx[l]);
+        copyBits(startY_[l], t_.zy[l]);
       }
-      stepBoth();
+      const int done = runLaneRounds(t_, rounds);
+      for (int l = 0; l < 3; ++l)
+        if (lane_[l].row >= 0 && ended(l, done)) finish(l);
     }
   }
 
  private:
-  // A new row in lane l, or none; an orbit that is done before its first round (limit 1)
-  // is stored at once.
+  // A new row in lane l, or an idle lane. Rows whose constant fails the test before the third
+  // round (|c|^2 >= 4) are done within three rounds by the plain loop; the lanes keep |c| < 2.
   void next(int l) {
-    for (;;) {
-      orbit_[l] = Orbit{};
-      if (nextRow_ >= count_) return;
-      orbit_[l].row = nextRow_++;
-      t_.zx[l] = t_.zy[l] = 0;
-      t_.y[l] = ys_[orbit_[l].row];
-      if (orbit_[l].n < limit_) return;
-      store(l);
+    while (nextRow_ < count_) {
+      const int row = nextRow_++;
+      const Real y = ys_[row];
+      if (limit_ > 1 && 4 > x_ * x_ + y * y) return setLane(l, row, x_, y);
+      out_[row] = mandelbrotOrbit(x_, y, limit_);
     }
+    setLane(l, -1, 0, 0);
   }
 
-  void store(int l) { out_[orbit_[l].row] = {orbit_[l].n, t_.zx[l], t_.zy[l]}; }
-
-  // After rounds: true when lane l's orbit is done.
-  bool done(int l) {
-    Orbit& o = orbit_[l];
-    if (o.escaped || o.n >= limit_) return true;
-    return (o.n - 1) % kBlock == 0 && finishedByCycle(o, t_, l, limit_);
+  void setLane(int l, int row, Real x, Real y) {
+    lane_[l] = Lane{};
+    lane_[l].row = row;
+    t_.zx[l] = 0;
+    t_.zy[l] = 0;
+    t_.x[l] = x;
+    t_.y[l] = y;
   }
 
-  // Rounds up to lane l's next block end or its limit.
-  int roundsAllowed(int l) const {
-    const int n = orbit_[l].n;
-    return std::min(kBlock - (n - 1) % kBlock, limit_ - n);
+  void finish(int l) {
+    out_[lane_[l].row] = {lane_[l].n, t_.zx[l], t_.zy[l]};
+    next(l);
   }
 
-  void stepBoth() {
-    const int rounds = std::min(roundsAllowed(0), roundsAllowed(1));
-    const PairRounds r = advanceTwoOrbits(t_, rounds);
-    for (int l = 0; l < 2; ++l) {
-      orbit_[l].n += r.rounds;
-      orbit_[l].escaped = r.escaped[l];
+  // Lane l after a run of `done` rounds: true when its orbit ended.
+  bool ended(int l, int done) {
+    Lane& o = lane_[l];
+    o.n += done;
+    const double sum = t_.sum[l];
+    if (sum == 4) {
+      // The rounded sum leaves the last test open: the run again, with the exact test.
+      o.n -= done;
+      if (checkedRounds(l, startX_[l], startY_[l], done)) return true;
+    } else if (!(sum < 4)) {
+      return true;
     }
-    for (int l = 0; l < 2; ++l)
-      if (done(l)) {
-        store(l);
-        next(l);
-      }
+    return o.n >= limit_ || repeats(l);
   }
 
-  // The last orbit of the column, with lane 1 - l idle: rounds by the pair, the idle lane
-  // running a copy of the same orbit.
-  void finishAlone(int l) {
-    const int other = 1 - l;
-    t_.zx[other] = t_.zx[l];
-    t_.zy[other] = t_.zy[l];
-    t_.y[other] = t_.y[l];
-    orbit_[other] = orbit_[l];
-    orbit_[other].row = -2;  // a shadow, never stored
-    while (!done(l)) {
-      const PairRounds r = advanceTwoOrbits(t_, roundsAllowed(l));
-      orbit_[l].n += r.rounds;
-      orbit_[l].escaped = r.escaped[l];
+  // Up to `rounds` rounds of lane l from the iterate (zx, zy) with the escape test after
+  // each; the iterate reached goes to the lane. True when the orbit ended (test failed or
+  // limit reached).
+  bool checkedRounds(int l, Real zx, Real zy, int rounds) {
+    const Real x = t_.x[l], y = t_.y[l];
+    int& n = lane_[l].n;
+    bool ended = false;
+    for (int i = 0; i < rounds && !ended; ++i) {
+      const Real x2 = zx * zx;
+      const Real y2 = zy * zy;
+      zy = 2 * zx * zy + y;
+      zx = x2 - y2 + x;
+      ++n;
+      ended = n >= limit_ || !(4 > x2 + y2);
     }
-    store(l);
-    orbit_[l] = Orbit{};
-    orbit_[other] = Orbit{};
+    t_.zx[l] = zx;
+    t_.zy[l] = zy;
+    return ended;
   }
 
-  TwoOrbits t_{};
-  Orbit orbit_[2];
+  // True when lane l's orbit repeats (it is then moved to the limit).
+  bool repeats(int l) {
+    Lane& o = lane_[l];
+    if (sameBits(t_.zx[l], o.keptX) && sameBits(t_.zy[l], o.keptY) && o.n > o.keptAt) {
+      const int left = (limit_ - o.n) % (o.n - o.keptAt);
+      o.n = limit_ - left;
+      checkedRounds(l, t_.zx[l], t_.zy[l], left);
+      return true;
+    }
+    if (o.n - o.keptAt >= o.distance) {
+      copyBits(o.keptX, t_.zx[l]);
+      copyBits(o.keptY, t_.zy[l]);
+      o.keptAt = o.n;
+      if (o.distance < (1 << 30)) o.distance *= 2;
+    }
+    return false;
+  }
+
+  ThreeOrbits t_{};
+  Lane lane_[3];
+  Real startX_[3], startY_[3];  // iterates at the start of the run
+  Real x_;
   const Real* ys_;
   int count_;
   int limit_;

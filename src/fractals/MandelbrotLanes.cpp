@@ -1,0 +1,99 @@
+#include "fractals/MandelbrotLanes.h"
+
+#include <cstddef>
+
+namespace vorlane {
+
+#if defined(__x86_64__)
+
+static_assert(sizeof(long double) == 16 && offsetof(ThreeOrbits, zy) == 48 &&
+                  offsetof(ThreeOrbits, x) == 96 && offsetof(ThreeOrbits, y) == 144 &&
+                  offsetof(ThreeOrbits, sum) == 192,
+              "the x87 rounds address the orbits by these offsets");
+
+// clang-format off
+
+// One round of the orbit whose zx is st(A) and zy st(A + 1), constants at X and Y, the other
+// orbits staying where they are: zx^2 goes to zx's register while (zx + zx) zy + y goes to
+// zy's; then zy^2, and zy^2 + zx^2 stored as a double at S; then zx^2 - zy^2 + x, and the new
+// zx back to its register.
+#define VORLANE_LANE_ROUND(A, A1, A2, X, Y, S) \
+  "fld %%st(" A ")\n\t"                         \
+  "fmul %%st(0), %%st\n\t"                      \
+  "fxch %%st(" A1 ")\n\t"                       \
+  "fadd %%st(0), %%st\n\t"                      \
+  "fmul %%st(" A2 "), %%st\n\t"                 \
+  "fldt " Y "(%[o])\n\t"                        \
+  "faddp %%st, %%st(1)\n\t"                     \
+  "fxch %%st(" A2 ")\n\t"                       \
+  "fmul %%st(0), %%st\n\t"                      \
+  "fld %%st(0)\n\t"                             \
+  "fadd %%st(" A2 "), %%st\n\t"                 \
+  "fstpl " S "(%[o])\n\t"                       \
+  "fsubr %%st(" A1 "), %%st\n\t"                \
+  "fldt " X "(%[o])\n\t"                        \
+  "faddp %%st, %%st(1)\n\t"                     \
+  "fstp %%st(" A1 ")\n\t"
+
+// Leaves the rounds when the high word of the double at S is at least 4.0's (0x40100000).
+#define VORLANE_LANE_TEST(S)                    \
+  "cmpl $0x40100000, " S "(%[o])\n\t"           \
+  "jae 2f\n\t"
+
+int runLaneRounds(ThreeOrbits& o, int rounds) {
+  int left = rounds;
+  __asm__ volatile(
+      "fldt 80(%[o])\n\t"
+      "fldt 32(%[o])\n\t"
+      "fldt 64(%[o])\n\t"
+      "fldt 16(%[o])\n\t"
+      "fldt 48(%[o])\n\t"
+      "fldt 0(%[o])\n\t"
+      "1:\n\t"
+      VORLANE_LANE_ROUND("0", "1", "2", "96", "144", "192")
+      VORLANE_LANE_ROUND("2", "3", "4", "112", "160", "200")
+      VORLANE_LANE_ROUND("4", "5", "6", "128", "176", "208")
+      VORLANE_LANE_TEST("196")
+      VORLANE_LANE_TEST("204")
+      VORLANE_LANE_TEST("212")
+      "dec %[left]\n\t"
+      "jnz 1b\n\t"
+      "2:\n\t"
+      "fstpt 0(%[o])\n\t"
+      "fstpt 48(%[o])\n\t"
+      "fstpt 16(%[o])\n\t"
+      "fstpt 64(%[o])\n\t"
+      "fstpt 32(%[o])\n\t"
+      "fstpt 80(%[o])\n\t"
+      : [left] "+r"(left)
+      : [o] "r"(&o)
+      : "memory", "cc", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
+  // Left early (left > 0): the round that stopped the rounds was not counted off.
+  return rounds - left + (left > 0 ? 1 : 0);
+}
+
+#undef VORLANE_LANE_TEST
+#undef VORLANE_LANE_ROUND
+
+// clang-format on
+
+#else
+
+int runLaneRounds(ThreeOrbits& o, int rounds) {
+  for (int done = 1;; ++done) {
+    bool stop = false;
+    for (int l = 0; l < 3; ++l) {
+      const long double x2 = o.zx[l] * o.zx[l];
+      const long double y2 = o.zy[l] * o.zy[l];
+      o.sum[l] = static_cast<double>(x2 + y2);
+      o.zy[l] = 2 * o.zx[l] * o.zy[l] + o.y[l];
+      o.zx[l] = x2 - y2 + o.x[l];
+      stop = stop || o.sum[l] >= 4;
+    }
+    if (stop || done == rounds) return done;
+  }
+}
+
+#endif
+
+}  // namespace vorlane
