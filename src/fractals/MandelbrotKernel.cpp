@@ -99,13 +99,12 @@ class Column {
   bool ended(int l, int done) {
     Lane& o = lane_[l];
     o.n += done;
-    const double sum = t_.sum[l];
-    if (sum == 4) {
-      // The rounded sum leaves the last test open: the run again, with the exact test.
+    const double sum = t_.xx[l] + t_.yy[l];
+    if (sum > kTestAbove) return true;
+    if (!(sum < kTestBelow)) {
+      // The last test is open: the run again, with the exact test.
       o.n -= done;
       if (checkedRounds(l, startX_[l], startY_[l], done)) return true;
-    } else if (!(sum < 4)) {
-      return true;
     }
     return o.n >= limit_ || repeats(l);
   }
