@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "fractals/MandelbrotLanes.h"
 
@@ -27,86 +28,99 @@ void copyBits(Real& to, const Real& from) {
   std::memcpy(&to, &from, sizeof to);
 }
 
-// One pixel's orbit in a lane: count n (every escape test so far passed) and what the look
-// for a repeating orbit keeps (Brent's method: an iterate kept at doubling distances and
-// compared between runs). An iterate equal, bit for bit, to the kept one repeats from there
-// on: every test from the kept round on passed, and every later round (squares and tests
-// included) depends on the iterate alone. The orbit never escapes, and its iterate at the
-// limit is the one (limit - n) mod period rounds further on.
-struct Lane {
-  int row = -1;  // -1: idle
-  int n = 1;
-  Real keptX = 0, keptY = 0;
-  int keptAt = 1;
+// The look for a repeating orbit in one lane (Brent's method: an iterate kept at doubling
+// distances, compared between runs). An iterate equal, bit for bit, to the kept one repeats
+// from there on: every test from the kept round on passed, and every later round (squares
+// and tests included) depends on the iterate alone. The orbit never escapes, and its iterate
+// at the limit is the one (limit - n) mod period rounds further on.
+struct Kept {
+  int row = -1;  // the row whose orbit this is
+  Real x = 0, y = 0;
+  int at = 1;
   int distance = kFirstDistance;
 };
 
 class Column {
  public:
-  Column(Real x, const Real* ys, int count, int limit, MandelbrotOrbit* out)
-      : x_(x), ys_(ys), count_(count), limit_(limit), out_(out) {
-    for (int l = 0; l < 3; ++l) next(l);
+  Column(Real x, const Real* ys, int count, int limit, MandelbrotOrbit* out) : limit_(limit) {
+    // Rows whose constant fails the test before the third round (|c|^2 >= 4) are done within
+    // three rounds by the plain loop; the lanes keep |c| < 2.
+    thread_local std::vector<int> rows;
+    thread_local std::vector<Real> laneYs;
+    rows.clear();
+    laneYs.clear();
+    for (int r = 0; r < count; ++r) {
+      if (limit > 1 && 4 > x * x + ys[r] * ys[r]) {
+        rows.push_back(r);
+        laneYs.push_back(ys[r]);
+      } else {
+        out[r] = mandelbrotOrbit(x, ys[r], limit);
+      }
+    }
+    t_.rows = rows.data();
+    t_.ys = laneYs.data();
+    t_.end = static_cast<int>(rows.size());
+    t_.columnX = x;
+    t_.out = out;
+    for (int l = 0; l < 3; ++l) take(l);
   }
 
   void run() {
-    for (;;) {
+    while (t_.active > 0) {
       int rounds = kRunRounds;
-      bool active = false;
-      for (const Lane& o : lane_)
-        if (o.row >= 0) {
-          active = true;
-          rounds = std::min(rounds, limit_ - o.n);
-        }
-      if (!active) return;
       for (int l = 0; l < 3; ++l) {
+        startRow_[l] = t_.row[l];
+        if (t_.row[l] >= 0) rounds = std::min(rounds, limit_ - t_.n[l]);
         copyBits(startX_[l], t_.zx[l]);
         copyBits(startY_[l], t_.zy[l]);
       }
       const int done = runLaneRounds(t_, rounds);
       for (int l = 0; l < 3; ++l)
-        if (lane_[l].row >= 0 && ended(l, done)) finish(l);
+        if (t_.row[l] >= 0 && ended(l, done)) finish(l);
     }
   }
 
  private:
-  // A new row in lane l, or an idle lane. Rows whose constant fails the test before the third
-  // round (|c|^2 >= 4) are done within three rounds by the plain loop; the lanes keep |c| < 2.
-  void next(int l) {
-    while (nextRow_ < count_) {
-      const int row = nextRow_++;
-      const Real y = ys_[row];
-      if (limit_ > 1 && 4 > x_ * x_ + y * y) return setLane(l, row, x_, y);
-      out_[row] = mandelbrotOrbit(x_, y, limit_);
-    }
-    setLane(l, -1, 0, 0);
-  }
-
-  void setLane(int l, int row, Real x, Real y) {
-    lane_[l] = Lane{};
-    lane_[l].row = row;
+  // Lane l takes the next row (z = 0, count 1) or goes idle.
+  void take(int l) {
+    const bool wasActive = t_.row[l] >= 0;
     t_.zx[l] = 0;
     t_.zy[l] = 0;
-    t_.x[l] = x;
-    t_.y[l] = y;
+    t_.xx[l] = t_.yy[l] = 0;
+    t_.n[l] = 1;
+    if (t_.next < t_.end) {
+      t_.row[l] = t_.rows[t_.next];
+      t_.x[l] = t_.columnX;
+      t_.y[l] = t_.ys[t_.next++];
+      t_.active += wasActive ? 0 : 1;
+    } else {
+      t_.row[l] = -1;
+      t_.x[l] = 0;
+      t_.y[l] = 0;
+      t_.active -= wasActive ? 1 : 0;
+    }
   }
 
   void finish(int l) {
-    out_[lane_[l].row] = {lane_[l].n, t_.zx[l], t_.zy[l]};
-    next(l);
+    t_.out[t_.row[l]] = {t_.n[l], t_.zx[l], t_.zy[l]};
+    take(l);
   }
 
   // Lane l after a run of `done` rounds: true when its orbit ended.
   bool ended(int l, int done) {
-    Lane& o = lane_[l];
-    o.n += done;
+    const bool fresh = t_.row[l] != startRow_[l];  // took its row during the run
+    if (kept_[l].row != t_.row[l]) kept_[l] = Kept{t_.row[l]};
     const double sum = t_.xx[l] + t_.yy[l];
     if (sum > kTestAbove) return true;
     if (!(sum < kTestBelow)) {
-      // The last test is open: the run again, with the exact test.
-      o.n -= done;
-      if (checkedRounds(l, startX_[l], startY_[l], done)) return true;
+      // The last test is open: the rounds again from the run's start (or the row's), with
+      // the exact test.
+      const int n = t_.n[l];
+      t_.n[l] = fresh ? 1 : n - done;
+      if (checkedRounds(l, fresh ? 0 : startX_[l], fresh ? 0 : startY_[l], n - t_.n[l]))
+        return true;
     }
-    return o.n >= limit_ || repeats(l);
+    return t_.n[l] >= limit_ || repeats(l);
   }
 
   // Up to `rounds` rounds of lane l from the iterate (zx, zy) with the escape test after
@@ -114,7 +128,7 @@ class Column {
   // limit reached).
   bool checkedRounds(int l, Real zx, Real zy, int rounds) {
     const Real x = t_.x[l], y = t_.y[l];
-    int& n = lane_[l].n;
+    int& n = t_.n[l];
     bool ended = false;
     for (int i = 0; i < rounds && !ended; ++i) {
       const Real x2 = zx * zx;
@@ -131,31 +145,28 @@ class Column {
 
   // True when lane l's orbit repeats (it is then moved to the limit).
   bool repeats(int l) {
-    Lane& o = lane_[l];
-    if (sameBits(t_.zx[l], o.keptX) && sameBits(t_.zy[l], o.keptY) && o.n > o.keptAt) {
-      const int left = (limit_ - o.n) % (o.n - o.keptAt);
-      o.n = limit_ - left;
+    Kept& k = kept_[l];
+    int& n = t_.n[l];
+    if (sameBits(t_.zx[l], k.x) && sameBits(t_.zy[l], k.y) && n > k.at) {
+      const int left = (limit_ - n) % (n - k.at);
+      n = limit_ - left;
       checkedRounds(l, t_.zx[l], t_.zy[l], left);
       return true;
     }
-    if (o.n - o.keptAt >= o.distance) {
-      copyBits(o.keptX, t_.zx[l]);
-      copyBits(o.keptY, t_.zy[l]);
-      o.keptAt = o.n;
-      if (o.distance < (1 << 30)) o.distance *= 2;
+    if (n - k.at >= k.distance) {
+      copyBits(k.x, t_.zx[l]);
+      copyBits(k.y, t_.zy[l]);
+      k.at = n;
+      if (k.distance < (1 << 30)) k.distance *= 2;
     }
     return false;
   }
 
   ThreeOrbits t_{};
-  Lane lane_[3];
+  Kept kept_[3];
+  int startRow_[3];
   Real startX_[3], startY_[3];  // iterates at the start of the run
-  Real x_;
-  const Real* ys_;
-  int count_;
   int limit_;
-  MandelbrotOrbit* out_;
-  int nextRow_ = 0;
 };
 
 }  // namespace

@@ -6,9 +6,11 @@ namespace vorlane {
 
 #if defined(__x86_64__)
 
-static_assert(sizeof(long double) == 16 && offsetof(ThreeOrbits, zy) == 48 &&
-                  offsetof(ThreeOrbits, x) == 96 && offsetof(ThreeOrbits, y) == 144 &&
-                  offsetof(ThreeOrbits, xx) == 192 && offsetof(ThreeOrbits, yy) == 216,
+static_assert(sizeof(long double) == 16 && sizeof(MandelbrotOrbit) == 48 &&
+                  offsetof(MandelbrotOrbit, zx) == 16 && offsetof(MandelbrotOrbit, zy) == 32 &&
+                  offsetof(ThreeOrbits, zy) == 48 && offsetof(ThreeOrbits, x) == 96 &&
+                  offsetof(ThreeOrbits, y) == 144 && offsetof(ThreeOrbits, xx) == 192 &&
+                  offsetof(ThreeOrbits, yy) == 216,
               "the x87 rounds address the orbits by these offsets");
 
 // clang-format off
@@ -35,9 +37,65 @@ static_assert(sizeof(long double) == 16 && offsetof(ThreeOrbits, zy) == 48 &&
   "fstp %%st(" A1 ")\n\t"
 
 // A lane's rounded squares' sum into xmm register R.
-#define VORLANE_LANE_SUM(XX, YY, R)                 \
+#define VORLANE_LANE_SUM(XX, YY, R)                  \
   "movsd " XX "(%[o]), %%xmm" R "\n\t"               \
   "addsd " YY "(%[o]), %%xmm" R "\n\t"
+
+// Leaves the rounds (label 2) when the test of the lane whose sum is in xmm R is open.
+#define VORLANE_LANE_OPEN(L, R)                      \
+  "ucomisd %[below], %%xmm" R "\n\t"                 \
+  "jb 5" L "f\n\t"                                   \
+  "ucomisd %[above], %%xmm" R "\n\t"                 \
+  "jbe 2f\n\t"                                       \
+  "5" L ":\n\t"
+
+// Lane L (zx at st(A), constants at X and Y, count at N, row at W, squares at XX and YY), when
+// its sum in xmm R shows an escape: stores its outcome to out[row] and takes the next row with
+// z = 0 and count 1, or goes idle with c = 0.
+#define VORLANE_LANE_ESCAPE(L, R, A, A1, A2, X, Y, N, W, XX, YY) \
+  "ucomisd %[above], %%xmm" R "\n\t"                 \
+  "jbe 6" L "f\n\t"                                  \
+  "mov %[rounds], %%eax\n\t"                         \
+  "sub %[left], %%eax\n\t"                           \
+  "inc %%eax\n\t"                                    \
+  "mov " N "(%[o]), %%ecx\n\t"                       \
+  "add %%eax, %%ecx\n\t"                             \
+  "movslq " W "(%[o]), %%rdx\n\t"                    \
+  "imul $48, %%rdx, %%rdx\n\t"                       \
+  "add %c[OUT](%[o]), %%rdx\n\t"                     \
+  "mov %%ecx, (%%rdx)\n\t"                           \
+  "fld %%st(" A ")\n\t"                              \
+  "fstpt 16(%%rdx)\n\t"                              \
+  "fld %%st(" A1 ")\n\t"                             \
+  "fstpt 32(%%rdx)\n\t"                              \
+  "fldz\n\t"                                         \
+  "fstp %%st(" A1 ")\n\t"                            \
+  "fldz\n\t"                                         \
+  "fstp %%st(" A2 ")\n\t"                            \
+  "neg %%eax\n\t"                                    \
+  "inc %%eax\n\t"                                    \
+  "mov %%eax, " N "(%[o])\n\t"                       \
+  "xorps %%xmm4, %%xmm4\n\t"                         \
+  "movsd %%xmm4, " XX "(%[o])\n\t"                   \
+  "movsd %%xmm4, " YY "(%[o])\n\t"                   \
+  "movslq %c[NEXT](%[o]), %%rax\n\t"                 \
+  "cmp %c[END](%[o]), %%eax\n\t"                     \
+  "jae 7" L "f\n\t"                                  \
+  "mov %c[ROWS](%[o]), %%rdx\n\t"                    \
+  "mov (%%rdx,%%rax,4), %%ecx\n\t"                   \
+  "mov %%ecx, " W "(%[o])\n\t"                       \
+  "shl $4, %%rax\n\t"                                \
+  "add %c[YS](%[o]), %%rax\n\t"                      \
+  "movups (%%rax), %%xmm4\n\t"                       \
+  "movups %%xmm4, " Y "(%[o])\n\t"                   \
+  "incl %c[NEXT](%[o])\n\t"                          \
+  "jmp 6" L "f\n\t"                                  \
+  "7" L ":\n\t"                                      \
+  "movl $-1, " W "(%[o])\n\t"                        \
+  "movups %%xmm4, " X "(%[o])\n\t"                   \
+  "movups %%xmm4, " Y "(%[o])\n\t"                   \
+  "decl %c[ACTIVE](%[o])\n\t"                        \
+  "6" L ":\n\t"
 
 int runLaneRounds(ThreeOrbits& o, int rounds) {
   int left = rounds;
@@ -55,12 +113,26 @@ int runLaneRounds(ThreeOrbits& o, int rounds) {
       VORLANE_LANE_SUM("192", "216", "0")
       VORLANE_LANE_SUM("200", "224", "1")
       VORLANE_LANE_SUM("208", "232", "2")
-      "maxsd %%xmm1, %%xmm0\n\t"
-      "maxsd %%xmm2, %%xmm0\n\t"
-      "ucomisd %[below], %%xmm0\n\t"
-      "jae 2f\n\t"
+      "movapd %%xmm0, %%xmm3\n\t"
+      "maxsd %%xmm1, %%xmm3\n\t"
+      "maxsd %%xmm2, %%xmm3\n\t"
+      "ucomisd %[below], %%xmm3\n\t"
+      "jae 3f\n\t"
+      "4:\n\t"
       "dec %[left]\n\t"
       "jnz 1b\n\t"
+      "jmp 2f\n\t"
+      "3:\n\t"
+      VORLANE_LANE_OPEN("0", "0")
+      VORLANE_LANE_OPEN("1", "1")
+      VORLANE_LANE_OPEN("2", "2")
+      VORLANE_LANE_ESCAPE("0", "0", "0", "1", "2", "96", "144", "%c[N]", "%c[ROW]", "192", "216")
+      VORLANE_LANE_ESCAPE("1", "1", "2", "3", "4", "112", "160", "%c[N]+4", "%c[ROW]+4", "200",
+                          "224")
+      VORLANE_LANE_ESCAPE("2", "2", "4", "5", "6", "128", "176", "%c[N]+8", "%c[ROW]+8", "208",
+                          "232")
+      "cmpl $0, %c[ACTIVE](%[o])\n\t"
+      "jne 4b\n\t"
       "2:\n\t"
       "fstpt 0(%[o])\n\t"
       "fstpt 48(%[o])\n\t"
@@ -69,13 +141,21 @@ int runLaneRounds(ThreeOrbits& o, int rounds) {
       "fstpt 32(%[o])\n\t"
       "fstpt 80(%[o])\n\t"
       : [left] "+r"(left)
-      : [o] "r"(&o), [below] "m"(kTestBelow)
-      : "memory", "cc", "xmm0", "xmm1", "xmm2", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)",
-        "st(6)", "st(7)");
+      : [o] "r"(&o), [rounds] "r"(rounds), [below] "m"(kTestBelow), [above] "m"(kTestAbove),
+        [N] "i"(offsetof(ThreeOrbits, n)), [ROW] "i"(offsetof(ThreeOrbits, row)),
+        [ACTIVE] "i"(offsetof(ThreeOrbits, active)), [NEXT] "i"(offsetof(ThreeOrbits, next)),
+        [END] "i"(offsetof(ThreeOrbits, end)), [ROWS] "i"(offsetof(ThreeOrbits, rows)),
+        [YS] "i"(offsetof(ThreeOrbits, ys)), [OUT] "i"(offsetof(ThreeOrbits, out))
+      : "memory", "cc", "rax", "rcx", "rdx", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "st",
+        "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
   // Left early (left > 0): the round that stopped the rounds was not counted off.
-  return rounds - left + (left > 0 ? 1 : 0);
+  const int done = rounds - left + (left > 0 ? 1 : 0);
+  for (int& n : o.n) n += done;
+  return done;
 }
 
+#undef VORLANE_LANE_ESCAPE
+#undef VORLANE_LANE_OPEN
 #undef VORLANE_LANE_SUM
 #undef VORLANE_LANE_ROUND
 
@@ -83,8 +163,31 @@ int runLaneRounds(ThreeOrbits& o, int rounds) {
 
 #else
 
+namespace {
+
+// Lane l escaped: its outcome stored, it takes the next row (count 1 after `done` rounds of
+// the run) or goes idle.
+void refill(ThreeOrbits& o, int l, int done) {
+  o.out[o.row[l]] = {o.n[l] + done, o.zx[l], o.zy[l]};
+  o.zx[l] = o.zy[l] = 0;
+  o.xx[l] = o.yy[l] = 0;
+  o.n[l] = 1 - done;
+  if (o.next < o.end) {
+    o.row[l] = o.rows[o.next];
+    o.y[l] = o.ys[o.next++];
+    return;
+  }
+  o.row[l] = -1;
+  o.x[l] = o.y[l] = 0;
+  --o.active;
+}
+
+}  // namespace
+
 int runLaneRounds(ThreeOrbits& o, int rounds) {
-  for (int done = 1;; ++done) {
+  int done = 0;
+  while (done < rounds) {
+    ++done;
     bool stop = false;
     for (int l = 0; l < 3; ++l) {
       const long double x2 = o.zx[l] * o.zx[l];
@@ -93,10 +196,16 @@ int runLaneRounds(ThreeOrbits& o, int rounds) {
       o.yy[l] = static_cast<double>(y2);
       o.zy[l] = 2 * o.zx[l] * o.zy[l] + o.y[l];
       o.zx[l] = x2 - y2 + o.x[l];
-      stop = stop || !(o.xx[l] + o.yy[l] < kTestBelow);
+      const double sum = o.xx[l] + o.yy[l];
+      stop = stop || (!(sum < kTestBelow) && !(sum > kTestAbove));
     }
-    if (stop || done == rounds) return done;
+    if (stop) break;
+    for (int l = 0; l < 3; ++l)
+      if (o.xx[l] + o.yy[l] > kTestAbove) refill(o, l, done);
+    if (o.active == 0) break;
   }
+  for (int& n : o.n) n += done;
+  return done;
 }
 
 #endif

@@ -1,14 +1,8 @@
 #pragma once
 
-namespace vorlane {
+#include "fractals/MandelbrotJulia.h"
 
-// Three Mandelbrot orbits side by side, laid out for the x87 rounds: 16-byte long doubles at
-// fixed offsets. An idle lane holds c = 0 and z = 0, which stays put.
-struct ThreeOrbits {
-  long double zx[3], zy[3];       // iterates
-  long double x[3], y[3];         // constants
-  double xx[3] = {}, yy[3] = {};  // each lane's last squares, rounded to double
-};
+namespace vorlane {
 
 // Sums of the rounded squares below this pass the plain loop's test 4 > x^2 + y^2 for sure,
 // those above kTestAbove fail it; in between the test is open. The rounded sum is within
@@ -16,11 +10,30 @@ struct ThreeOrbits {
 inline constexpr double kTestBelow = 4 - 0x1p-47;
 inline constexpr double kTestAbove = 4 + 0x1p-46;
 
+// Three Mandelbrot orbits of one column side by side, laid out for the x87 rounds, with the
+// rows still to come. An idle lane (row -1) holds c = 0 and z = 0, which stays put.
+struct ThreeOrbits {
+  long double zx[3], zy[3];         // iterates
+  long double x[3], y[3];           // constants
+  double xx[3] = {}, yy[3] = {};    // each lane's last squares, rounded to double
+  int row[3] = {-1, -1, -1};        // row of each lane's orbit
+  int n[3] = {};                    // counts, less the rounds of the run while it runs
+  int active = 0;                   // lanes with a row
+  int next = 0, end = 0;            // rows[next..end) are still to come
+  const int* rows = nullptr;        // rows whose orbits the lanes take
+  const long double* ys = nullptr;  // their constants' y (x is the column's)
+  long double columnX = 0;
+  MandelbrotOrbit* out = nullptr;
+};
+
 // Up to `rounds` (>= 1) rounds of all three orbits, each exactly as the plain loop computes it
 // (same operations, same order, same rounding), the squares of each round rounded to double
-// into xx, yy. The rounds stop after the first round in which a lane's xx + yy is not below
-// kTestBelow. Returns the rounds done. The squares stay below 36 (|z| < 6 after a passed
-// test when |c| < 2), so their sums are never NaN.
+// into xx, yy. A lane whose sum is above kTestAbove after a round has escaped: its outcome
+// goes to out[row] and the lane takes the next row (or goes idle). Stops early after a round
+// in which a lane's test is open, or when every lane is idle. Returns the rounds done; the
+// counts in n are those after them.
+//
+// The squares stay below 36 (|z| < 6 after a passed test when |c| < 2), so no sum is NaN.
 int runLaneRounds(ThreeOrbits& o, int rounds);
 
 }  // namespace vorlane
