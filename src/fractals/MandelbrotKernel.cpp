@@ -12,34 +12,20 @@ namespace {
 
 using Real = long double;
 
-// Rounds per run of the lanes: the look for a repeating orbit happens between runs.
-constexpr int kRunRounds = 64;
-
-// Rounds from the first kept iterate (the start, 0) to the next one.
-constexpr int kFirstDistance = 32;
-
-// Two iterates are the same only when every stored bit is (the signs of zeros can steer later
-// rounds). Compared and copied as bytes.
-bool sameBits(const Real& a, const Real& b) {
-  return std::memcmp(&a, &b, 10) == 0;
-}
-
 void copyBits(Real& to, const Real& from) {
   std::memcpy(&to, &from, sizeof to);
 }
 
-// The look for a repeating orbit in one lane (Brent's method: an iterate kept at doubling
-// distances, compared between runs). An iterate equal, bit for bit, to the kept one repeats
-// from there on: every test from the kept round on passed, and every later round (squares
-// and tests included) depends on the iterate alone. The orbit never escapes, and its iterate
-// at the limit is the one (limit - n) mod period rounds further on.
-struct Kept {
-  int row = -1;  // the row whose orbit this is
-  Real x = 0, y = 0;
-  int at = 1;
-  int distance = kFirstDistance;
-};
+// Two iterates are the same only when every stored bit is (the signs of zeros can steer later
+// rounds).
+bool sameBits(const Real& a, const Real& b) {
+  return std::memcmp(&a, &b, 10) == 0;
+}
 
+// Why the lanes are exact: every round is the plain loop's, and every test is decided on
+// the squares rounded to double where that is sure and on the exact sum where it is not (see
+// MandelbrotLanes.h); an orbit whose iterate repeats one kept earlier, bit for bit, never
+// escapes, and its iterate at the limit is the one (limit - n) mod period rounds further on.
 class Column {
  public:
   Column(Real x, const Real* ys, int count, int limit, MandelbrotOrbit* out) : limit_(limit) {
@@ -67,7 +53,7 @@ class Column {
 
   void run() {
     while (t_.active > 0) {
-      int rounds = kRunRounds;
+      int rounds = limit_;
       for (int l = 0; l < 3; ++l) {
         startRow_[l] = t_.row[l];
         if (t_.row[l] >= 0) rounds = std::min(rounds, limit_ - t_.n[l]);
@@ -75,29 +61,22 @@ class Column {
         copyBits(startY_[l], t_.zy[l]);
       }
       const int done = runLaneRounds(t_, rounds);
+      const int r = t_.repeating;
+      if (r >= 0 && sameBits(t_.zx[r], t_.keptX[r]) && sameBits(t_.zy[r], t_.keptY[r]))
+        finishRepeating(r);
       for (int l = 0; l < 3; ++l)
         if (t_.row[l] >= 0 && ended(l, done)) finish(l);
     }
   }
 
  private:
-  // Lane l takes the next row (z = 0, count 1) or goes idle.
+  // Lane l takes the next row or goes idle.
   void take(int l) {
-    const bool wasActive = t_.row[l] >= 0;
-    t_.zx[l] = 0;
-    t_.zy[l] = 0;
-    t_.xx[l] = t_.yy[l] = 0;
-    t_.n[l] = 1;
     if (t_.next < t_.end) {
-      t_.row[l] = t_.rows[t_.next];
-      t_.x[l] = t_.columnX;
-      t_.y[l] = t_.ys[t_.next++];
-      t_.active += wasActive ? 0 : 1;
+      startLane(t_, l, t_.rows[t_.next], t_.ys[t_.next]);
+      ++t_.next;
     } else {
-      t_.row[l] = -1;
-      t_.x[l] = 0;
-      t_.y[l] = 0;
-      t_.active -= wasActive ? 1 : 0;
+      startLane(t_, l, -1, 0);
     }
   }
 
@@ -109,7 +88,6 @@ class Column {
   // Lane l after a run of `done` rounds: true when its orbit ended.
   bool ended(int l, int done) {
     const bool fresh = t_.row[l] != startRow_[l];  // took its row during the run
-    if (kept_[l].row != t_.row[l]) kept_[l] = Kept{t_.row[l]};
     const double sum = t_.xx[l] + t_.yy[l];
     if (sum > kTestAbove) return true;
     if (!(sum < kTestBelow)) {
@@ -120,7 +98,7 @@ class Column {
       if (checkedRounds(l, fresh ? 0 : startX_[l], fresh ? 0 : startY_[l], n - t_.n[l]))
         return true;
     }
-    return t_.n[l] >= limit_ || repeats(l);
+    return t_.n[l] >= limit_;
   }
 
   // Up to `rounds` rounds of lane l from the iterate (zx, zy) with the escape test after
@@ -143,27 +121,16 @@ class Column {
     return ended;
   }
 
-  // True when lane l's orbit repeats (it is then moved to the limit).
-  bool repeats(int l) {
-    Kept& k = kept_[l];
+  // Lane l's iterate repeats the kept one: the orbit moves to the limit.
+  void finishRepeating(int l) {
     int& n = t_.n[l];
-    if (sameBits(t_.zx[l], k.x) && sameBits(t_.zy[l], k.y) && n > k.at) {
-      const int left = (limit_ - n) % (n - k.at);
-      n = limit_ - left;
-      checkedRounds(l, t_.zx[l], t_.zy[l], left);
-      return true;
-    }
-    if (n - k.at >= k.distance) {
-      copyBits(k.x, t_.zx[l]);
-      copyBits(k.y, t_.zy[l]);
-      k.at = n;
-      if (k.distance < (1 << 30)) k.distance *= 2;
-    }
-    return false;
+    const int left = (limit_ - n) % (n - t_.keptAt[l]);
+    n = limit_ - left;
+    checkedRounds(l, t_.zx[l], t_.zy[l], left);
+    finish(l);
   }
 
   ThreeOrbits t_{};
-  Kept kept_[3];
   int startRow_[3];
   Real startX_[3], startY_[3];  // iterates at the start of the run
   int limit_;

@@ -1,8 +1,24 @@
 #include "fractals/MandelbrotLanes.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace vorlane {
+
+void startLane(ThreeOrbits& o, int l, int row, long double y) {
+  o.active += (row >= 0 ? 1 : 0) - (o.row[l] >= 0 ? 1 : 0);
+  o.row[l] = row;
+  o.zx[l] = 0;
+  o.zy[l] = 0;
+  o.x[l] = row >= 0 ? o.columnX : 0;
+  o.y[l] = row >= 0 ? y : 0;
+  o.xx[l] = o.yy[l] = 0;
+  o.n[l] = 1;
+  o.keptX[l] = 0;
+  o.keptY[l] = 0;
+  o.keptAt[l] = 1;
+  o.distance[l] = kFirstDistance;
+}
 
 #if defined(__x86_64__)
 
@@ -49,10 +65,10 @@ static_assert(sizeof(long double) == 16 && sizeof(MandelbrotOrbit) == 48 &&
   "jbe 2f\n\t"                                       \
   "5" L ":\n\t"
 
-// Lane L (zx at st(A), constants at X and Y, count at N, row at W, squares at XX and YY), when
-// its sum in xmm R shows an escape: stores its outcome to out[row] and takes the next row with
-// z = 0 and count 1, or goes idle with c = 0.
-#define VORLANE_LANE_ESCAPE(L, R, A, A1, A2, X, Y, N, W, XX, YY) \
+// Lane L (zx at st(A), constants at X and Y, count at N, row at W, squares at XX and YY, kept
+// iterate at KX, KY, KAT, DIST), when its sum in xmm R shows an escape: stores its outcome to
+// out[row] and takes the next row with z = 0 and count 1 (z = 0 kept), or goes idle.
+#define VORLANE_LANE_ESCAPE(L, R, A, A1, A2, X, Y, N, W, XX, YY, KX, KY, KAT, DIST) \
   "ucomisd %[above], %%xmm" R "\n\t"                 \
   "jbe 6" L "f\n\t"                                  \
   "mov %[rounds], %%eax\n\t"                         \
@@ -78,6 +94,10 @@ static_assert(sizeof(long double) == 16 && sizeof(MandelbrotOrbit) == 48 &&
   "xorps %%xmm4, %%xmm4\n\t"                         \
   "movsd %%xmm4, " XX "(%[o])\n\t"                   \
   "movsd %%xmm4, " YY "(%[o])\n\t"                   \
+  "movups %%xmm4, " KX "(%[o])\n\t"                  \
+  "movups %%xmm4, " KY "(%[o])\n\t"                  \
+  "movl $1, " KAT "(%[o])\n\t"                       \
+  "movl %[first], " DIST "(%[o])\n\t"                \
   "movslq %c[NEXT](%[o]), %%rax\n\t"                 \
   "cmp %c[END](%[o]), %%eax\n\t"                     \
   "jae 7" L "f\n\t"                                  \
@@ -97,8 +117,46 @@ static_assert(sizeof(long double) == 16 && sizeof(MandelbrotOrbit) == 48 &&
   "decl %c[ACTIVE](%[o])\n\t"                        \
   "6" L ":\n\t"
 
+// The look of lane L (zx at st(A), zy at st(A1), the offsets as in VORLANE_LANE_ESCAPE): leaves
+// the rounds (label 2) when its iterate equals the kept one in value at a later count (the
+// caller compares the bits); keeps it when the distance from the kept one has been reached.
+#define VORLANE_LANE_LOOK(L, A, A1, A2, N, W, KX, KY, KAT, DIST) \
+  "cmpl $0, " W "(%[o])\n\t"                         \
+  "jl 9" L "f\n\t"                                   \
+  "mov %[rounds], %%eax\n\t"                         \
+  "sub %[left], %%eax\n\t"                           \
+  "inc %%eax\n\t"                                    \
+  "add " N "(%[o]), %%eax\n\t"                       \
+  "cmp " KAT "(%[o]), %%eax\n\t"                     \
+  "jle 9" L "f\n\t"                                  \
+  "fldt " KX "(%[o])\n\t"                            \
+  "fucomip %%st(" A1 "), %%st\n\t"                   \
+  "jne 8" L "f\n\t"                                  \
+  "fldt " KY "(%[o])\n\t"                            \
+  "fucomip %%st(" A2 "), %%st\n\t"                   \
+  "jne 8" L "f\n\t"                                  \
+  "movl $" L ", %c[REP](%[o])\n\t"                   \
+  "jmp 2f\n\t"                                       \
+  "8" L ":\n\t"                                      \
+  "mov %%eax, %%ecx\n\t"                             \
+  "sub " KAT "(%[o]), %%ecx\n\t"                     \
+  "cmp " DIST "(%[o]), %%ecx\n\t"                    \
+  "jl 9" L "f\n\t"                                   \
+  "fld %%st(" A ")\n\t"                              \
+  "fstpt " KX "(%[o])\n\t"                           \
+  "fld %%st(" A1 ")\n\t"                             \
+  "fstpt " KY "(%[o])\n\t"                           \
+  "mov %%eax, " KAT "(%[o])\n\t"                     \
+  "mov " DIST "(%[o]), %%ecx\n\t"                    \
+  "cmp $0x40000000, %%ecx\n\t"                       \
+  "jae 9" L "f\n\t"                                  \
+  "add %%ecx, %%ecx\n\t"                             \
+  "mov %%ecx, " DIST "(%[o])\n\t"                    \
+  "9" L ":\n\t"
+
 int runLaneRounds(ThreeOrbits& o, int rounds) {
   int left = rounds;
+  o.repeating = -1;
   __asm__ volatile(
       "fldt 80(%[o])\n\t"
       "fldt 32(%[o])\n\t"
@@ -119,6 +177,9 @@ int runLaneRounds(ThreeOrbits& o, int rounds) {
       "ucomisd %[below], %%xmm3\n\t"
       "jae 3f\n\t"
       "4:\n\t"
+      "decl %c[UNTIL](%[o])\n\t"
+      "jz 5f\n\t"
+      "6:\n\t"
       "dec %[left]\n\t"
       "jnz 1b\n\t"
       "jmp 2f\n\t"
@@ -126,13 +187,24 @@ int runLaneRounds(ThreeOrbits& o, int rounds) {
       VORLANE_LANE_OPEN("0", "0")
       VORLANE_LANE_OPEN("1", "1")
       VORLANE_LANE_OPEN("2", "2")
-      VORLANE_LANE_ESCAPE("0", "0", "0", "1", "2", "96", "144", "%c[N]", "%c[ROW]", "192", "216")
+      VORLANE_LANE_ESCAPE("0", "0", "0", "1", "2", "96", "144", "%c[N]", "%c[ROW]", "192", "216",
+                          "%c[KX]", "%c[KY]", "%c[KAT]", "%c[DIST]")
       VORLANE_LANE_ESCAPE("1", "1", "2", "3", "4", "112", "160", "%c[N]+4", "%c[ROW]+4", "200",
-                          "224")
+                          "224", "%c[KX]+16", "%c[KY]+16", "%c[KAT]+4", "%c[DIST]+4")
       VORLANE_LANE_ESCAPE("2", "2", "4", "5", "6", "128", "176", "%c[N]+8", "%c[ROW]+8", "208",
-                          "232")
+                          "232", "%c[KX]+32", "%c[KY]+32", "%c[KAT]+8", "%c[DIST]+8")
       "cmpl $0, %c[ACTIVE](%[o])\n\t"
-      "jne 4b\n\t"
+      "je 2f\n\t"
+      "jmp 4b\n\t"
+      "5:\n\t"
+      "movl %[check], %c[UNTIL](%[o])\n\t"
+      VORLANE_LANE_LOOK("0", "0", "1", "2", "%c[N]", "%c[ROW]", "%c[KX]", "%c[KY]", "%c[KAT]",
+                        "%c[DIST]")
+      VORLANE_LANE_LOOK("1", "2", "3", "4", "%c[N]+4", "%c[ROW]+4", "%c[KX]+16", "%c[KY]+16",
+                        "%c[KAT]+4", "%c[DIST]+4")
+      VORLANE_LANE_LOOK("2", "4", "5", "6", "%c[N]+8", "%c[ROW]+8", "%c[KX]+32", "%c[KY]+32",
+                        "%c[KAT]+8", "%c[DIST]+8")
+      "jmp 6b\n\t"
       "2:\n\t"
       "fstpt 0(%[o])\n\t"
       "fstpt 48(%[o])\n\t"
@@ -145,7 +217,11 @@ int runLaneRounds(ThreeOrbits& o, int rounds) {
         [N] "i"(offsetof(ThreeOrbits, n)), [ROW] "i"(offsetof(ThreeOrbits, row)),
         [ACTIVE] "i"(offsetof(ThreeOrbits, active)), [NEXT] "i"(offsetof(ThreeOrbits, next)),
         [END] "i"(offsetof(ThreeOrbits, end)), [ROWS] "i"(offsetof(ThreeOrbits, rows)),
-        [YS] "i"(offsetof(ThreeOrbits, ys)), [OUT] "i"(offsetof(ThreeOrbits, out))
+        [YS] "i"(offsetof(ThreeOrbits, ys)), [OUT] "i"(offsetof(ThreeOrbits, out)),
+        [KX] "i"(offsetof(ThreeOrbits, keptX)), [KY] "i"(offsetof(ThreeOrbits, keptY)),
+        [KAT] "i"(offsetof(ThreeOrbits, keptAt)), [DIST] "i"(offsetof(ThreeOrbits, distance)),
+        [UNTIL] "i"(offsetof(ThreeOrbits, untilLook)), [REP] "i"(offsetof(ThreeOrbits, repeating)),
+        [check] "i"(kCheckRounds), [first] "i"(kFirstDistance)
       : "memory", "cc", "rax", "rcx", "rdx", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "st",
         "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
   // Left early (left > 0): the round that stopped the rounds was not counted off.
@@ -154,6 +230,7 @@ int runLaneRounds(ThreeOrbits& o, int rounds) {
   return done;
 }
 
+#undef VORLANE_LANE_LOOK
 #undef VORLANE_LANE_ESCAPE
 #undef VORLANE_LANE_OPEN
 #undef VORLANE_LANE_SUM
@@ -165,30 +242,39 @@ int runLaneRounds(ThreeOrbits& o, int rounds) {
 
 namespace {
 
-// Lane l escaped: its outcome stored, it takes the next row (count 1 after `done` rounds of
-// the run) or goes idle.
+// Lane l escaped after `done` rounds of the run: its outcome stored, it takes the next row.
 void refill(ThreeOrbits& o, int l, int done) {
   o.out[o.row[l]] = {o.n[l] + done, o.zx[l], o.zy[l]};
-  o.zx[l] = o.zy[l] = 0;
-  o.xx[l] = o.yy[l] = 0;
-  o.n[l] = 1 - done;
   if (o.next < o.end) {
-    o.row[l] = o.rows[o.next];
-    o.y[l] = o.ys[o.next++];
-    return;
+    startLane(o, l, o.rows[o.next], o.ys[o.next]);
+    ++o.next;
+  } else {
+    startLane(o, l, -1, 0);
   }
-  o.row[l] = -1;
-  o.x[l] = o.y[l] = 0;
-  --o.active;
+  o.n[l] -= done;
+}
+
+// The look of lane l at count n: true when its iterate repeats the kept one.
+bool repeats(ThreeOrbits& o, int l, int n) {
+  if (o.row[l] < 0 || n <= o.keptAt[l]) return false;
+  if (o.zx[l] == o.keptX[l] && o.zy[l] == o.keptY[l]) return true;
+  if (n - o.keptAt[l] >= o.distance[l]) {
+    std::memcpy(&o.keptX[l], &o.zx[l], sizeof o.zx[l]);
+    std::memcpy(&o.keptY[l], &o.zy[l], sizeof o.zy[l]);
+    o.keptAt[l] = n;
+    if (o.distance[l] < 0x40000000) o.distance[l] *= 2;
+  }
+  return false;
 }
 
 }  // namespace
 
 int runLaneRounds(ThreeOrbits& o, int rounds) {
+  o.repeating = -1;
   int done = 0;
   while (done < rounds) {
     ++done;
-    bool stop = false;
+    bool open = false;
     for (int l = 0; l < 3; ++l) {
       const long double x2 = o.zx[l] * o.zx[l];
       const long double y2 = o.zy[l] * o.zy[l];
@@ -197,12 +283,17 @@ int runLaneRounds(ThreeOrbits& o, int rounds) {
       o.zy[l] = 2 * o.zx[l] * o.zy[l] + o.y[l];
       o.zx[l] = x2 - y2 + o.x[l];
       const double sum = o.xx[l] + o.yy[l];
-      stop = stop || (!(sum < kTestBelow) && !(sum > kTestAbove));
+      open = open || (!(sum < kTestBelow) && !(sum > kTestAbove));
     }
-    if (stop) break;
+    if (open) break;
     for (int l = 0; l < 3; ++l)
       if (o.xx[l] + o.yy[l] > kTestAbove) refill(o, l, done);
     if (o.active == 0) break;
+    if (--o.untilLook > 0) continue;
+    o.untilLook = kCheckRounds;
+    for (int l = 0; l < 3 && o.repeating < 0; ++l)
+      if (repeats(o, l, o.n[l] + done)) o.repeating = l;
+    if (o.repeating >= 0) break;
   }
   for (int& n : o.n) n += done;
   return done;
