@@ -19,7 +19,7 @@ ColumnScheduler::ColumnScheduler(int first, int end, int rows, int threads, Comp
   const int columns = end_ - first_;
   const int workers = threads >= 2 ? std::min(threads, std::max(columns, 1)) : 0;
   ring_ = std::max(1, std::min(columns, std::max(32, 8 * workers)));
-  counts_.assign(static_cast<std::size_t>(ring_) * rows_, 0);
+  cells_.assign(static_cast<std::size_t>(ring_) * rows_, ColumnCell{});
   slotColumn_.assign(static_cast<std::size_t>(ring_), -1);
   try {
     for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
@@ -72,7 +72,7 @@ void ColumnScheduler::work() {
   }
 }
 
-const std::int32_t* ColumnScheduler::take(int column) {
+const ColumnCell* ColumnScheduler::take(int column) {
   if (workers_.empty()) {
     compute_(column, slot(column));
     return slot(column);

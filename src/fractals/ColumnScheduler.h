@@ -8,33 +8,44 @@
 #include <thread>
 #include <vector>
 
+#include "core/Colour.h"
+
 namespace vorlane {
 
+// The colour a computed pixel leaves in place: the pixel keeps the background fill.
+inline constexpr Colour kKeepPixel = 0xFFFFFFFF;
+
+// One computed pixel of a column: its count and its colour (or kKeepPixel).
+struct ColumnCell {
+  std::int32_t count = 0;
+  Colour colour = kKeepPixel;
+};
+
 // Computes the columns first..end-1 of an escape-time picture on worker threads, ahead of the
-// caller, who takes them one by one in order. Each column gets a slot of `rows` counts; a
+// caller, who takes them one by one in order. Each column gets a slot of `rows` cells; a
 // bounded ring of slots keeps the workers at most a few dozen columns ahead. With fewer than
 // two threads nothing runs in the background: take() computes the column itself.
 // The destructor stops and joins the workers, so an exception that leaves the column loop
 // (a program that ends while events are processed) never leaves a thread behind.
 class ColumnScheduler {
  public:
-  using Compute = std::function<void(int column, std::int32_t* counts)>;
+  using Compute = std::function<void(int column, ColumnCell* cells)>;
 
   ColumnScheduler(int first, int end, int rows, int threads, Compute compute);
   ~ColumnScheduler();
   ColumnScheduler(const ColumnScheduler&) = delete;
   ColumnScheduler& operator=(const ColumnScheduler&) = delete;
 
-  // Waits (without spinning) until `column` is computed and returns its counts, valid until
+  // Waits (without spinning) until `column` is computed and returns its cells, valid until
   // the next call. Columns must be taken in increasing order. Rethrows a worker's failure.
-  const std::int32_t* take(int column);
+  const ColumnCell* take(int column);
 
   // Worker threads to use for a Session::threads setting (0: one per core).
   static int threadsFor(int setting);
 
  private:
   void work();
-  std::int32_t* slot(int column) { return &counts_[ringIndex(column) * rows_]; }
+  ColumnCell* slot(int column) { return &cells_[ringIndex(column) * rows_]; }
   std::size_t ringIndex(int column) const {
     return static_cast<std::size_t>(column - first_) % static_cast<std::size_t>(ring_);
   }
@@ -45,8 +56,8 @@ class ColumnScheduler {
   const int rows_;
   Compute compute_;
   int ring_ = 1;
-  std::vector<std::int32_t> counts_;
-  std::vector<int> slotColumn_;  // column whose counts a slot holds once computed, else -1
+  std::vector<ColumnCell> cells_;
+  std::vector<int> slotColumn_;  // column whose cells a slot holds once computed, else -1
 
   std::mutex mutex_;
   std::condition_variable columnDone_;

@@ -45,29 +45,26 @@ RunSetup selectDragonPoints(Session& s) {
   return {};
 }
 
-void dragonSetKernel(const RunSnapshot& run, int column, Raster& picture, std::int32_t* counts) {
+void dragonSetKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
   const long double x = run.columnX[column];
   const Colour upper = run.colours.colors256[255];
   for (int r = 0; r < run.height; ++r) {
     const MandelbrotOrbit o = dragonSetOrbit(x, run.rowY[r], run.iterations);
-    counts[r] = o.n;
-    if (auto colour = setFamilyColour(run.colours, o.n, o.zx, o.zy, upper))
-      putPixel(pixelAt(picture, column, r), *colour);
+    cells[r] = {o.n, setFamilyColour(run.colours, o.n, o.zx, o.zy, upper).value_or(kKeepPixel)};
   }
 }
 
-void dragonPointKernel(const RunSnapshot& run, int column, Raster& picture, std::int32_t* counts) {
+void dragonPointKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
   const long double zx = run.FXMin + column * run.dx;
   const ColourContext& k = run.colours;
   for (int r = 0; r < run.height; ++r) {
     const PointOrbit o = dragonPointOrbit(zx, run.FYMax - r * run.dy, run.P, run.Q, run.iterations);
-    counts[r] = o.n;
     const long double s = o.x2 + o.y2;
-    if (k.scheme == 6) {
-      putPixel(pixelAt(picture, column, r), sanMarcosColour(k, o.n, s, r, run.height));
-    } else if (auto colour = pointFamilyColour(k, PointKind::JuliaOrDragon, o.n, o.zx, o.zy, s)) {
-      putPixel(pixelAt(picture, column, r), *colour);
-    }
+    const Colour colour = k.scheme == 6
+                              ? sanMarcosColour(k, o.n, s, r, run.height)
+                              : pointFamilyColour(k, PointKind::JuliaOrDragon, o.n, o.zx, o.zy, s)
+                                    .value_or(kKeepPixel);
+    cells[r] = {o.n, colour};
   }
 }
 

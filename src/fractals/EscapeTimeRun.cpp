@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/RenderFrame.h"
 #include "core/Session.h"
+#include "fractals/ColumnBlockWriter.h"
 #include "fractals/ColumnScheduler.h"
 #include "fractals/ElevationFile.h"
 #include "fractals/FractalLog.h"
@@ -52,30 +53,36 @@ bool setUpElevations(Session& s, int width, int height) {
 }
 
 // The grid may have been resized by a command served during the run; then it is left alone.
-void storeElevations(ElevationModel& e, int column, const std::int32_t* counts, int height) {
+void storeElevations(ElevationModel& e, int column, const ColumnCell* cells, int height) {
   if (e.gridHeight != height || column >= e.gridWidth) return;
-  std::copy(counts, counts + height, &e.at(column, 0));
+  std::int32_t* to = &e.at(column, 0);
+  for (int r = 0; r < height; ++r) to[r] = cells[r].count;
 }
 
-// The column loop: returns the column at which a key stopped the run, or -1.
+// The column loop: returns the column at which a key stopped the run, or -1. Workers compute
+// the columns; this thread writes them into the working copy.
 int computeColumns(Session& s, const EscapeTimeGenerator& g, const RunSnapshot& run, Raster& work,
                    bool elevations) {
   ColumnScheduler columns(run.firstColumn, run.width, run.height,
                           ColumnScheduler::threadsFor(s.threads),
-                          [&](int c, std::int32_t* counts) { g.kernel(run, c, work, counts); });
+                          [&](int c, ColumnCell* cells) { g.kernel(run, c, cells); });
+  ColumnBlockWriter picture(work, run.height);
   long long countSum = 0;
   for (int c = run.firstColumn; c < run.width; ++c) {
     if (s.fractal->FractalKeyStop != 0) {
+      picture.flush();
       s.fractal->lastRunCountSum = countSum;
       return c;
     }
     s.host.setProgress(true, progressPercent(c, run.width));
     s.host.escapeTimeColumn(c);
     s.host.processEvents();
-    const std::int32_t* counts = columns.take(c);
-    for (int r = 0; r < run.height; ++r) countSum += counts[r];
-    if (elevations) storeElevations(s.elevation, c, counts, run.height);
+    const ColumnCell* cells = columns.take(c);
+    for (int r = 0; r < run.height; ++r) countSum += cells[r].count;
+    picture.add(c, cells);
+    if (elevations) storeElevations(s.elevation, c, cells, run.height);
   }
+  picture.flush();
   s.fractal->lastRunCountSum = countSum;
   return -1;
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Raster.h"
 #include "fractals/Colouring.h"
+#include "fractals/ColumnScheduler.h"
 
 namespace vorlane {
 
@@ -30,14 +30,8 @@ struct RunSnapshot {
   std::vector<long double> columnX;
 };
 
-// The three bytes of pixel (column, row) in a 24-bit picture.
-inline std::uint8_t* pixelAt(Raster& picture, int column, int row) {
-  return picture.row(row) + static_cast<std::ptrdiff_t>(column) * 3;
-}
-
-// Computes and colours column `column` of the working copy and stores each row's count.
-using ColumnKernel = void (*)(const RunSnapshot& run, int column, Raster& picture,
-                              std::int32_t* counts);
+// Computes column `column`: each row's count and colour (kKeepPixel: the fill stays).
+using ColumnKernel = void (*)(const RunSnapshot& run, int column, ColumnCell* cells);
 
 // What a generator's parameter intake (set selection with its own additions) decided.
 struct RunSetup {

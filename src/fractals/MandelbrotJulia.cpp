@@ -53,7 +53,7 @@ RunSetup selectJulia(Session& s) {
   return {s.fractal->JuliaElevationOn != 0 && mode != kCompleteStopFile};
 }
 
-void mandelbrotKernel(const RunSnapshot& run, int column, Raster& picture, std::int32_t* counts) {
+void mandelbrotKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
   thread_local std::vector<MandelbrotOrbit> orbits;
   orbits.resize(static_cast<std::size_t>(run.height));
   mandelbrotColumn(run.columnX[column], run.rowY.data(), run.height, run.iterations, orbits.data());
@@ -61,20 +61,17 @@ void mandelbrotKernel(const RunSnapshot& run, int column, Raster& picture, std::
   const Colour upper = k.colors256[0];
   for (int r = 0; r < run.height; ++r) {
     const MandelbrotOrbit& o = orbits[r];
-    counts[r] = o.n;
-    if (auto colour = setFamilyColour(k, o.n, o.zx, o.zy, upper))
-      putPixel(pixelAt(picture, column, r), *colour);
+    cells[r] = {o.n, setFamilyColour(k, o.n, o.zx, o.zy, upper).value_or(kKeepPixel)};
   }
 }
 
-void juliaKernel(const RunSnapshot& run, int column, Raster& picture, std::int32_t* counts) {
+void juliaKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
   const long double zx = run.FXMin + column * run.dx;
   for (int r = 0; r < run.height; ++r) {
     const PointOrbit o = juliaOrbit(zx, run.FYMax - r * run.dy, run.P, run.Q, run.iterations);
-    counts[r] = o.n;
-    if (auto colour =
-            pointFamilyColour(run.colours, PointKind::JuliaOrDragon, o.n, o.zx, o.zy, o.x2 + o.y2))
-      putPixel(pixelAt(picture, column, r), *colour);
+    cells[r] = {
+        o.n, pointFamilyColour(run.colours, PointKind::JuliaOrDragon, o.n, o.zx, o.zy, o.x2 + o.y2)
+                 .value_or(kKeepPixel)};
   }
 }
 

@@ -57,7 +57,7 @@ Colour rangerColour(const ColourContext& k, NewtonKind kind, Basin basin, int n)
 }
 
 template <NewtonKind kind>
-void newtonKernel(const RunSnapshot& run, int column, Raster& picture, std::int32_t* counts) {
+void newtonKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
   const long double x = run.FXMin + column * run.dx;
   for (int r = 0; r < run.height; ++r) {
     const long double y = run.FYMax - r * run.dy;
@@ -65,9 +65,7 @@ void newtonKernel(const RunSnapshot& run, int column, Raster& picture, std::int3
         kind == NewtonKind::Lobster
             ? lobsterOrbit(static_cast<double>(x), static_cast<double>(y), run.iterations)
             : newtonOrbit(x, y, run.iterations);
-    counts[r] = o.n;
-    if (auto colour = newtonColour(run.colours, kind, o))
-      putPixel(pixelAt(picture, column, r), *colour);
+    cells[r] = {o.n, newtonColour(run.colours, kind, o).value_or(kKeepPixel)};
   }
 }
 

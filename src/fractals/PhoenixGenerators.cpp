@@ -30,26 +30,23 @@ RunSetup selectPhoenixPoints(Session& s) {
 }
 
 // Parameter plane: p is the column's coordinate, q the row's; z starts at 0.
-void phoenixSetKernel(const RunSnapshot& run, int column, Raster& picture, std::int32_t* counts) {
+void phoenixSetKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
   const long double p = run.columnX[column];
   const Colour upper = run.colours.colors256[255];
   for (int r = 0; r < run.height; ++r) {
     const PhoenixOrbit o = phoenixOrbit(0, 0, p, run.rowY[r], run.iterations);
-    counts[r] = o.n;
-    if (auto colour = setFamilyColour(run.colours, o.n, o.zx, o.px, upper))
-      putPixel(pixelAt(picture, column, r), *colour);
+    cells[r] = {o.n, setFamilyColour(run.colours, o.n, o.zx, o.px, upper).value_or(kKeepPixel)};
   }
 }
 
 // One pair P, Q; the start is transposed: the row's coordinate is the real part.
-void phoenixPointKernel(const RunSnapshot& run, int column, Raster& picture, std::int32_t* counts) {
+void phoenixPointKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
   const long double zy = run.FXMin + column * run.dx;
   for (int r = 0; r < run.height; ++r) {
     const PhoenixOrbit o = phoenixOrbit(run.FYMax - r * run.dy, zy, run.P, run.Q, run.iterations);
-    counts[r] = o.n;
-    if (auto colour =
-            pointFamilyColour(run.colours, PointKind::Phoenix, o.n, o.zx, o.px, o.x2 + o.y2))
-      putPixel(pixelAt(picture, column, r), *colour);
+    cells[r] = {o.n,
+                pointFamilyColour(run.colours, PointKind::Phoenix, o.n, o.zx, o.px, o.x2 + o.y2)
+                    .value_or(kKeepPixel)};
   }
 }
 
