@@ -12,9 +12,9 @@ struct BackgroundItem {
   const char* caption;
   const char* handlerName;
   const char* hint;
-  Colour colour;       // for Mine and Bomb the colour comes from MineColor / BombColor
-  bool fixed;          // false for Mine and Bomb
-  bool columnBreak;    // first item of the second column
+  Colour colour;     // for Mine and Bomb the colour comes from MineColor / BombColor
+  bool fixed;        // false for Mine and Bomb
+  bool columnBreak;  // first item of the second column
 };
 
 inline constexpr std::array<BackgroundItem, 18> kBackgroundItems{{

@@ -15,9 +15,13 @@ void Controls::define(const ControlSpec& spec) {
   values_[spec.name] = std::move(v);
 }
 
-bool Controls::has(std::string_view name) const { return values_.find(name) != values_.end(); }
+bool Controls::has(std::string_view name) const {
+  return values_.find(name) != values_.end();
+}
 
-const ControlSpec& Controls::spec(std::string_view name) const { return get(name).spec; }
+const ControlSpec& Controls::spec(std::string_view name) const {
+  return get(name).spec;
+}
 
 std::vector<std::string> Controls::names() const {
   std::vector<std::string> out;
@@ -43,7 +47,9 @@ void Controls::changed(const std::string& name) {
   for (auto& [id, listener] : listeners) listener(name);
 }
 
-const std::string& Controls::text(std::string_view name) const { return get(name).text; }
+const std::string& Controls::text(std::string_view name) const {
+  return get(name).text;
+}
 
 void Controls::setText(std::string_view name, std::string_view text) {
   Value& v = get(name);
@@ -52,7 +58,9 @@ void Controls::setText(std::string_view name, std::string_view text) {
   changed(v.spec.name);
 }
 
-int Controls::index(std::string_view name) const { return get(name).index; }
+int Controls::index(std::string_view name) const {
+  return get(name).index;
+}
 
 void Controls::setIndex(std::string_view name, int index) {
   Value& v = get(name);
@@ -61,7 +69,9 @@ void Controls::setIndex(std::string_view name, int index) {
   changed(v.spec.name);
 }
 
-bool Controls::checked(std::string_view name) const { return get(name).checked; }
+bool Controls::checked(std::string_view name) const {
+  return get(name).checked;
+}
 
 void Controls::setChecked(std::string_view name, bool checked) {
   Value& v = get(name);
@@ -70,7 +80,9 @@ void Controls::setChecked(std::string_view name, bool checked) {
   changed(v.spec.name);
 }
 
-bool Controls::enabled(std::string_view name) const { return get(name).enabled; }
+bool Controls::enabled(std::string_view name) const {
+  return get(name).enabled;
+}
 
 void Controls::setEnabled(std::string_view name, bool enabled) {
   Value& v = get(name);
@@ -137,6 +149,8 @@ int Controls::subscribe(Listener listener) {
   return id;
 }
 
-void Controls::unsubscribe(int id) { listeners_.erase(id); }
+void Controls::unsubscribe(int id) {
+  listeners_.erase(id);
+}
 
 }  // namespace vorlane

@@ -15,15 +15,21 @@ namespace vorlane {
 
 class Raster;
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoAll };  // YesNoAll: + No to All, Yes to All
+enum class Buttons {
+  Ok,
+  OkCancel,
+  YesNo,
+  YesNoCancel,
+  YesNoAll
+};  // YesNoAll: + No to All, Yes to All
 enum class Answer { Ok, Cancel, Yes, No, NoToAll, YesToAll };
 
 struct FileDialogRequest {
   enum class Kind { Open, Save };
   Kind kind = Kind::Open;
   std::string title;
-  std::string filter;            // "Description|pattern|Description|pattern..."
-  std::string fileName;          // proposed name
+  std::string filter;                   // "Description|pattern|Description|pattern..."
+  std::string fileName;                 // proposed name
   std::filesystem::path initialFolder;  // empty: the current folder
   std::string defaultExtension;
   bool multiSelect = false;

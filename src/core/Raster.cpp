@@ -7,7 +7,9 @@ namespace vorlane {
 
 Raster::Raster() = default;
 
-Raster::Raster(int width, int height) { setSize(width, height); }
+Raster::Raster(int width, int height) {
+  setSize(width, height);
+}
 
 Raster::Raster(const Raster& other)
     : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {

@@ -31,15 +31,15 @@ struct HandlerSpec {
 
 // A menu item of a window: the handler it runs and the control that holds its check mark.
 struct MenuItemSpec {
-  std::string name;     // control name of the item (its check and enabled state)
-  std::string caption;  // with & for the accelerator
+  std::string name;      // control name of the item (its check and enabled state)
+  std::string caption;   // with & for the accelerator
   std::string shortcut;  // e.g. "Ctrl+S"
   std::string hint;      // "short|long" or one text for both
   std::string handler;   // run when chosen; empty for a submenu or a separator
   bool checkable = false;
   bool defaultChecked = false;
   bool separator = false;
-  bool columnBreak = false;  // starts a new column of a two-column menu
+  bool columnBreak = false;         // starts a new column of a two-column menu
   std::vector<MenuItemSpec> items;  // a submenu
 };
 

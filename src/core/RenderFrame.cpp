@@ -88,8 +88,12 @@ void progressRow(Session& s, int row, int rows) {
   s.host.processEvents();
 }
 
-void progressEnd(Session& s) { s.host.setProgress(false, 0); }
+void progressEnd(Session& s) {
+  s.host.setProgress(false, 0);
+}
 
-std::string IntToText(long long n) { return intToText(n); }
+std::string IntToText(long long n) {
+  return intToText(n);
+}
 
 }  // namespace vorlane

@@ -25,6 +25,8 @@ inline int truncToInt(long double v) {
   return static_cast<int>(v);
 }
 // "div": integer division toward zero (C++ already truncates).
-constexpr int div(int a, int b) { return a / b; }
+constexpr int div(int a, int b) {
+  return a / b;
+}
 
 }  // namespace vorlane

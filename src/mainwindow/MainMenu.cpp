@@ -10,8 +10,8 @@ namespace vorlane {
 
 namespace {
 
-MenuItemSpec item(std::string name, std::string caption, std::string handler,
-                  std::string hint = {}, std::string shortcut = {}) {
+MenuItemSpec item(std::string name, std::string caption, std::string handler, std::string hint = {},
+                  std::string shortcut = {}) {
   MenuItemSpec m;
   m.name = std::move(name);
   m.caption = std::move(caption);
@@ -43,19 +43,16 @@ MenuItemSpec submenu(std::string name, std::string caption, std::vector<MenuItem
 }
 
 MenuItemSpec fileMenu() {
-  return submenu("File1", "&File",
-                 {item("FileOpen", "&Open...", "FileOpenClick", "Open an existing file"),
-                  item("FileSave", "&Save", "FileSaveClick", "Save current file", "Ctrl+S"),
-                  item("FileSaveAs", "Save &As...", "FileSaveAsClick",
-                       "Save current file under a new name"),
-                  item("FileResize", "Resize...", "FileResizeClick"),
-                  separator(),
-                  item("FilePrint", "&Print", "FilePrintClick", "Print current file"),
-                  check(menu::PrintBig, "Print &Big", "PrintBigClick", "Twice Image size"),
-                  item("FilePrintSetup", "P&rint Setup...", "FilePrintSetupClick",
-                       "Change printer setup"),
-                  separator(),
-                  item("FileExit", "E&xit", "FileExitClick", "Exit this application")});
+  return submenu(
+      "File1", "&File",
+      {item("FileOpen", "&Open...", "FileOpenClick", "Open an existing file"),
+       item("FileSave", "&Save", "FileSaveClick", "Save current file", "Ctrl+S"),
+       item("FileSaveAs", "Save &As...", "FileSaveAsClick", "Save current file under a new name"),
+       item("FileResize", "Resize...", "FileResizeClick"), separator(),
+       item("FilePrint", "&Print", "FilePrintClick", "Print current file"),
+       check(menu::PrintBig, "Print &Big", "PrintBigClick", "Twice Image size"),
+       item("FilePrintSetup", "P&rint Setup...", "FilePrintSetupClick", "Change printer setup"),
+       separator(), item("FileExit", "E&xit", "FileExitClick", "Exit this application")});
 }
 
 MenuItemSpec editMenu() {
@@ -64,13 +61,11 @@ MenuItemSpec editMenu() {
       {item("EditCropEdge", "Crop off &edge", "CropEdgeClick", "Crop off Edges"),
        item("EditCutOutInner", "Cu&t Out inner", "CutOutInnerClick",
             "Delete selected area|Picture Frame", "Ctrl+X"),
-       item("EditClearAll", "Clear All...Why?", "ClearAllClick", "Clear all"),
-       separator(),
+       item("EditClearAll", "Clear All...Why?", "ClearAllClick", "Clear all"), separator(),
        item("EditCopyAll", "&Copy All", "CopyAllClick", "Copy All to clipboard", "Ctrl+C"),
        item("EditCopyArea", "Copy Area", "CopyAreaClick",
             "Copy select|Copy Selected area to Clipboard"),
-       item("EditPasteAll", "&Paste all", "PasteAllClick", "Paste contents of clipboard",
-            "Ctrl+V"),
+       item("EditPasteAll", "&Paste all", "PasteAllClick", "Paste contents of clipboard", "Ctrl+V"),
        item("EditPasteIntoArea", "Paste into area", "PasteIntoAreaClick",
             "Paste into selected area")});
 }
@@ -90,8 +85,8 @@ MenuItemSpec backgroundMenu() {
       items.push_back(check(menu::FractalBack, "Fractal Back", "FractalBackClick",
                             "Fractal Minimizer|Sets Fractal 0 as Backfround Color"));
     }
-    MenuItemSpec m = check(bg.itemName, bg.caption, bg.handlerName, bg.hint,
-                           bg.colour == 0xFF0000 && bg.fixed);
+    MenuItemSpec m =
+        check(bg.itemName, bg.caption, bg.handlerName, bg.hint, bg.colour == 0xFF0000 && bg.fixed);
     m.columnBreak = bg.columnBreak;
     items.push_back(std::move(m));
   }
@@ -125,31 +120,32 @@ MenuItemSpec optionsMenu() {
 }
 
 MenuItemSpec helpMenu() {
-  return submenu("Help1", "&Help",
-                 {item("HelpContents", "&Contents...", "HelpContentsClick",
-                       "Display the help contents screen"),
-                  item("HelpSearch", "&Search for Help On...", "HelpSearchClick",
-                       "Search help file for a topic"),
-                  item("HelpHowToUse", "&How to Use Help...", "HelpHowToUseClick",
-                       "Help on using the help system"),
-                  separator(),
-                  item("HelpAbout", "&About...", "HelpAboutClick", "Show program information")});
+  return submenu(
+      "Help1", "&Help",
+      {item("HelpContents", "&Contents...", "HelpContentsClick",
+            "Display the help contents screen"),
+       item("HelpSearch", "&Search for Help On...", "HelpSearchClick",
+            "Search help file for a topic"),
+       item("HelpHowToUse", "&How to Use Help...", "HelpHowToUseClick",
+            "Help on using the help system"),
+       separator(), item("HelpAbout", "&About...", "HelpAboutClick", "Show program information")});
 }
 
 }  // namespace
 
 MenuSpec mainMenuSpec() {
   MenuSpec m{"TMainForm", "MainMenu1", {}};
-  m.items = {fileMenu(),
-             editMenu(),
-             optionsMenu(),
-             item("Fractals", "&Fractals...", "FractalsClick",
-                  "Fractal Selector|Fractal Selector generates Fractal Images"),
-             item("ThreeD", "3&D...", "ThreeDClick"),
-             item("Math", "&Math...", "MathClick",
-                  "Math Selector|Math Selector generates Mathematical Images"),
-             submenu("Tools1", "&Tools", {item("LoadedProgram", "Loaded...", "LoadedProgramClick")}),
-             helpMenu()};
+  m.items = {
+      fileMenu(),
+      editMenu(),
+      optionsMenu(),
+      item("Fractals", "&Fractals...", "FractalsClick",
+           "Fractal Selector|Fractal Selector generates Fractal Images"),
+      item("ThreeD", "3&D...", "ThreeDClick"),
+      item("Math", "&Math...", "MathClick",
+           "Math Selector|Math Selector generates Mathematical Images"),
+      submenu("Tools1", "&Tools", {item("LoadedProgram", "Loaded...", "LoadedProgramClick")}),
+      helpMenu()};
   return m;
 }
 
@@ -166,34 +162,34 @@ MenuSpec pictureMenuSpec() {
 // The tool bar's buttons run the same handlers as the menu items; their names carry the hint
 // shown for each button.
 MenuSpec toolBarSpec() {
-  return {"TMainForm",
-          "ToolBar1",
-          {item("OpenBtn", "Open", "FileOpenClick", "Open an existing file"),
-           item("SaveBtn", "Save", "FileSaveClick", "Save current file"),
-           item("SaveAsBtn", "Save As", "FileSaveAsClick", "Save current file under a new name"),
-           item("PrintBtn", "Print", "FilePrintClick", "Print current file"),
-           item("PrintSetupBtn", "Print Setup", "FilePrintSetupClick", "Change printer setup"),
-           separator(),
-           item("CropBtn", "Crop off edge", "CropEdgeClick", "Crop off Edges"),
-           item("CutBtn", "Cut", "CutOutInnerClick", "Delete selected area|Picture Frame"),
-           item("CopyBtn", "Copy", "CopyAllClick", "Copy All to clipboard"),
-           item("PasteBtn", "Paste", "PasteAllClick", "Paste contents of clipboard"),
-           item("PasteAreaBtn", "Paste Area", "PasteIntoAreaClick",
-                "Paste Area|Paste Clipboard onto an Area"),
-           separator(),
-           item("DrawBtn", "Draw on Image", "DrawClick", "Lines|Simple lines drawn"),
-           item("AnnotateBtn", "Annotate Image", "AnnotateClick", "Place text on Image"),
-           item("SelectFontBtn", "Select Font", "SelectFontClick", "Annotation Font selector"),
-           item("AlarmBtn", "eof alarm", "ProcessingDoneAlarmClick", "eof alarm"),
-           separator(),
-           item("HelpContentsBtn", "Help Contents", "HelpContentsClick",
-                "Display the help contents screen"),
-           item("TopicSearchBtn", "Topic Search", "HelpSearchClick",
-                "Search help file for a topic"),
-           item("HowToUseHelpBtn", "How to Use Help", "HelpHowToUseClick",
-                "Help on using the help system"),
-           item("AboutBtn", "About", "HelpAboutClick", "Show program information"),
-           item("ExitBtn", "Exit", "FileExitClick", "Exit this application")}};
+  return {
+      "TMainForm",
+      "ToolBar1",
+      {item("OpenBtn", "Open", "FileOpenClick", "Open an existing file"),
+       item("SaveBtn", "Save", "FileSaveClick", "Save current file"),
+       item("SaveAsBtn", "Save As", "FileSaveAsClick", "Save current file under a new name"),
+       item("PrintBtn", "Print", "FilePrintClick", "Print current file"),
+       item("PrintSetupBtn", "Print Setup", "FilePrintSetupClick", "Change printer setup"),
+       separator(),
+       item("CropBtn", "Crop off edge", "CropEdgeClick", "Crop off Edges"),
+       item("CutBtn", "Cut", "CutOutInnerClick", "Delete selected area|Picture Frame"),
+       item("CopyBtn", "Copy", "CopyAllClick", "Copy All to clipboard"),
+       item("PasteBtn", "Paste", "PasteAllClick", "Paste contents of clipboard"),
+       item("PasteAreaBtn", "Paste Area", "PasteIntoAreaClick",
+            "Paste Area|Paste Clipboard onto an Area"),
+       separator(),
+       item("DrawBtn", "Draw on Image", "DrawClick", "Lines|Simple lines drawn"),
+       item("AnnotateBtn", "Annotate Image", "AnnotateClick", "Place text on Image"),
+       item("SelectFontBtn", "Select Font", "SelectFontClick", "Annotation Font selector"),
+       item("AlarmBtn", "eof alarm", "ProcessingDoneAlarmClick", "eof alarm"),
+       separator(),
+       item("HelpContentsBtn", "Help Contents", "HelpContentsClick",
+            "Display the help contents screen"),
+       item("TopicSearchBtn", "Topic Search", "HelpSearchClick", "Search help file for a topic"),
+       item("HowToUseHelpBtn", "How to Use Help", "HelpHowToUseClick",
+            "Help on using the help system"),
+       item("AboutBtn", "About", "HelpAboutClick", "Show program information"),
+       item("ExitBtn", "Exit", "FileExitClick", "Exit this application")}};
 }
 
 }  // namespace vorlane

@@ -24,7 +24,9 @@ void startDrag(Session& s, int x, int y) {
   s.host.setHintPanel(text);
 }
 
-bool drawModeOn(const Session& s) { return s.controls.checked(menu::Draw); }
+bool drawModeOn(const Session& s) {
+  return s.controls.checked(menu::Draw);
+}
 
 void showPickCoordinates(Session& s, int x, int y) {
   ProgramState& st = s.state;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/ControlBuilders.h"
 #include "core/RenderFrame.h"
 #include "core/Session.h"
-#include "core/ControlBuilders.h"
 #include "mathgraphics/MathPageControls.h"
 
 namespace vorlane {

@@ -1,7 +1,7 @@
 #include <string_view>
 
-#include "core/Registry.h"
 #include "core/ControlBuilders.h"
+#include "core/Registry.h"
 #include "mathgraphics/MathPageControls.h"
 #include "mathgraphics/MathPages.h"
 #include "mathgraphics/VistaColours.h"

@@ -28,7 +28,9 @@ struct Golden {
   long double fvp, fhq;
 };
 
-void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
+void PrintTo(const Golden& g, std::ostream* os) {
+  *os << g.name;
+}
 
 std::string fileText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
