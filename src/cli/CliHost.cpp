@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "core/Dispatch.h"
 #include "core/BmpFile.h"
 #include "core/Registry.h"
 #include "core/Session.h"

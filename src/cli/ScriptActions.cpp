@@ -11,12 +11,15 @@
 #include "cli/CliHost.h"
 #include "colours/ColourMenuItems.h"
 #include "colours/ColourSets.h"
+#include "core/Dispatch.h"
 #include "core/BmpFile.h"
 #include "core/FileNames.h"
 #include "core/JpegFile.h"
 #include "core/NumberText.h"
 #include "core/Registry.h"
+#include "program/ProgramRegistry.h"
 #include "core/Session.h"
+#include "fractals/FractalState.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/PictureMouse.h"
 
@@ -90,15 +93,15 @@ std::string writePicture(const Session& s, const std::string& file) {
   return r.ok ? std::string() : file + ": " + r.error;
 }
 
-const ControlSpec* findControl(const std::string& name) {
-  for (const PageSpec& p : Registry::program().pages())
-    for (const ControlSpec& c : p.controls)
+const ControlDef* findControl(const std::string& name) {
+  for (const PageDef& p : programRegistry().pages())
+    for (const ControlDef& c : p.controls)
       if (c.name == name) return &c;
   return nullptr;
 }
 
 Action handlerAction(const std::string& name, std::string& error) {
-  if (Registry::program().handler(name) == nullptr) {
+  if (programRegistry().handler(name) == nullptr) {
     error = "the command " + name + " is not available";
     return {};
   }
@@ -195,7 +198,7 @@ Action settingAction(const std::string& option, const std::string& value, std::s
     if (!n) return error = option + " needs a whole number", Action{};
     return [option, n = *n](Context& c) {
       if (option == "--steps") c.host.stepLimit = std::max<long long>(n, 1);
-      if (option == "--threads") c.session.threads = static_cast<int>(n);
+      if (option == "--threads") fractalState(c.session).threads = static_cast<int>(n);
       if (option == "--stop-at-column") c.host.stopAtColumn = static_cast<int>(n);
       return std::string();
     };
@@ -269,13 +272,13 @@ Action makeValueAction(const std::string& option, const std::string& value, std:
 }
 
 std::string listRegistry() {
-  const Registry& r = Registry::program();
+  const Registry& r = programRegistry();
   std::string out = "Handlers:\n";
-  for (const HandlerSpec& h : r.handlers())
+  for (const HandlerDef& h : r.handlers())
     out += "  " + h.name + "  \"" + h.caption + "\"  (" + h.window + ")\n";
   out += "Controls:\n";
-  for (const PageSpec& p : r.pages()) {
-    for (const ControlSpec& c : p.controls) {
+  for (const PageDef& p : r.pages()) {
+    for (const ControlDef& c : p.controls) {
       std::string value = c.defaultText;
       if (c.kind == ControlKind::RadioGroup) value = std::to_string(c.defaultIndex);
       if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::Toggle)

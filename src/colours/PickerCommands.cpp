@@ -25,7 +25,7 @@ void showComponents(Session& s, Colour c) {
 
 // Colour dialog for one entry; the entry takes the choice on OK. Returns the entry.
 Colour chooseEntryColour(Session& s, Colour entry) {
-  Colour& last = s.colour->lastPickedColour;
+  Colour& last = colourState(s).lastPickedColour;
   if (const auto chosen = s.host.colourDialog(last)) {
     last = *chosen & 0xFFFFFFu;
     return last;
@@ -148,11 +148,11 @@ void subvert256(Session& s) {
 
 // ---- registration ------------------------------------------------------------------------
 
-ControlSpec fileEdit(const char* name, const char* text) {
+ControlDef fileEdit(const char* name, const char* text) {
   return builders::edit(name, "", text, "Color File Name");
 }
 
-ControlSpec subversionGroup() {
+ControlDef subversionGroup() {
   return builders::radio(picker::SubversionColorRG, "Subversion Color",
                          {"Blue", "Aqua", "Green", "Yellow", "Purple", "Red", "Gray"}, 0);
 }

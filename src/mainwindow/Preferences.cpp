@@ -64,7 +64,7 @@ void saveAndClose(Session& s) {
   s.host.hideWindow(kWindow);
 }
 
-PageSpec preferencesPage() {
+PageDef preferencesPage() {
   using namespace builders;
   return {kWindow,
           "PreferenceForm",

@@ -6,10 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "fractals/FractalState.h"
 #include "support/TestHost.h"
+#include "fractals/BlanketCommands.h"
+#include "fractals/FractalCommands.h"
+#include "fractals/FractalPages.h"
+#include "support/TestRegistry.h"
 
 namespace vorlane::testing {
 
@@ -60,11 +65,12 @@ class RunHost : public TestHost {
 struct FractalFixture {
   TempFolder folder;
   RunHost host;
-  Session s{host};
+  Session s{host, registryOf<registerFractalWindowPages, registerFractalCommands,
+                                registerBlanketCommands>()};
   explicit FractalFixture(int width = 32, int height = 24, int threads = 1) {
     useDistinctColours(s);
     setPictureSize(s, width, height);
-    s.threads = threads;
+    fractalState(s).threads = threads;
     host.session = &s;
   }
   void run(const char* handler) { runHandler(s, handler); }

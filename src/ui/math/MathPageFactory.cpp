@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/Registry.h"
+#include "program/ProgramRegistry.h"
 #include "ui/binding/ControlBinder.h"
 #include "ui/math/AttractorsPage.h"
 #include "ui/math/IteratedFunPage.h"
@@ -83,9 +84,9 @@ QWidget* editGrid(QWidget* parent, const char* page, int columns) {
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setVerticalSpacing(0);
-  const PageSpec* spec = Registry::program().page("TMathForm", page);
+  const PageDef* def = programRegistry().page("TMathForm", page);
   int i = 0;
-  for (const ControlSpec& c : spec->controls) {
+  for (const ControlDef& c : def->controls) {
     const QString name = QString::fromStdString(c.name);
     grid->addWidget(makeLabel(box, QString::fromStdString(c.caption)), (i / columns) * 2,
                     i % columns);

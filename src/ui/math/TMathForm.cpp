@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "core/Session.h"
-#include "mathgraphics/MathPages.h"
+#include "mathwindow/MathPages.h"
 #include "ui/binding/ControlBinder.h"
 #include "ui/math/MathPageFactory.h"
 #include "ui/widgets/ColourSwatch.h"

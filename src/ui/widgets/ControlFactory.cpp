@@ -6,33 +6,34 @@
 #include <stdexcept>
 
 #include "core/Registry.h"
+#include "program/ProgramRegistry.h"
 #include "ui/binding/ControlBinder.h"
 #include "ui/widgets/Hint.h"
 #include "ui/widgets/RadioGroup.h"
 
 namespace vorlane::ui {
 
-const ControlSpec& controlSpec(const char* name) {
-  for (const PageSpec& page : Registry::program().pages())
-    for (const ControlSpec& c : page.controls)
+const ControlDef& controlDef(const char* name) {
+  for (const PageDef& page : programRegistry().pages())
+    for (const ControlDef& c : page.controls)
       if (c.name == name) return c;
   throw std::out_of_range(std::string("no control ") + name);
 }
 
 RadioGroup* makeRadioGroup(QWidget* parent, const QString& name, int columns) {
-  const ControlSpec& spec = controlSpec(name.toStdString().c_str());
+  const ControlDef& def = controlDef(name.toStdString().c_str());
   QStringList items;
-  for (const auto& item : spec.items) items << QString::fromStdString(item);
-  auto* group = new RadioGroup(name, QString::fromStdString(spec.caption), items, columns, parent);
-  setHint(group, QString::fromStdString(spec.hint));
+  for (const auto& item : def.items) items << QString::fromStdString(item);
+  auto* group = new RadioGroup(name, QString::fromStdString(def.caption), items, columns, parent);
+  setHint(group, QString::fromStdString(def.hint));
   return group;
 }
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name) {
-  const ControlSpec& spec = controlSpec(name.toStdString().c_str());
+  const ControlDef& def = controlDef(name.toStdString().c_str());
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
-  setHint(edit, QString::fromStdString(spec.hint));
+  setHint(edit, QString::fromStdString(def.hint));
   return edit;
 }
 

@@ -8,7 +8,7 @@ class QPushButton;
 class QWidget;
 
 namespace vorlane {
-struct ControlSpec;
+struct ControlDef;
 }
 
 namespace vorlane::ui {
@@ -18,7 +18,7 @@ class RadioGroup;
 // Widgets made from the engine's control descriptions: the objectName is the control's name,
 // so the binder ties the widget to its value; caption, items and hint come from the
 // description.
-const ControlSpec& controlSpec(const char* name);
+const ControlDef& controlDef(const char* name);
 RadioGroup* makeRadioGroup(QWidget* parent, const QString& name, int columns = 1);
 QLineEdit* makeEdit(QWidget* parent, const QString& name);
 // A button that runs `handler` when clicked (disabled while no such handler exists).

@@ -1,15 +1,20 @@
+#include "chaos/AttractorsPage.h"
+
 #include "chaos/AttractorsDispatch.h"
 #include "core/ControlBuilders.h"
-#include "mathgraphics/MathPageControls.h"
+#include "core/RadioGroups.h"
+#include "core/Registry.h"
 
 namespace vorlane {
+
+namespace {
 
 using builders::edit;
 using builders::radio;
 
 // The edits of the parameter that stays fixed across views (KEdit2, k2Edit1) are painted
 // aqua by the window.
-std::vector<ControlSpec> attractorsPageControls() {
+std::vector<ControlDef> attractorsPageControls() {
   using namespace attractors;
   return {
       radio(kCyclesGroup, "Cycles of Limit", {"Rayleigh", "Vanderpol", "Brusselator", "All 3 in 1"},
@@ -36,6 +41,18 @@ std::vector<ControlSpec> attractorsPageControls() {
       edit(kHenonRangeEdits[1], "Step", "0.02"),
       edit(kHenonRangeEdits[2], "Views", "3"),
   };
+}
+
+}  // namespace
+
+void registerAttractorsPage(Registry& r) {
+  r.addControls("TMathForm", "Attractors", attractorsPageControls());
+  r.addHandler({.name = "MGAOKClick",
+                .caption = "&Display",
+                .window = "TMathForm",
+                .run = MGAOKClick,
+                .hint = "Run Display|Run Attractor selection onto Display"});
+  addExclusiveGroups(r, "TMathForm", attractors::kGroups);
 }
 
 }  // namespace vorlane

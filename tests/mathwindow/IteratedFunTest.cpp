@@ -1,10 +1,13 @@
-#include "mathgraphics/IteratedFunDispatch.h"
+#include "mathwindow/IteratedFunDispatch.h"
 
 #include <gtest/gtest.h>
 
+#include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "support/TestHost.h"
+#include "mathwindow/MathWindow.h"
+#include "support/TestRegistry.h"
 
 namespace vorlane {
 namespace {
@@ -32,7 +35,7 @@ class IteratedFunTest : public ::testing::Test {
   }
 
   testing::TestHost host;
-  Session s{host};
+  Session s{host, testing::registryOf<registerMathWindow>()};
 };
 
 TEST_F(IteratedFunTest, ChoosingInOneGroupClearsTheOtherTwo) {

@@ -1,4 +1,4 @@
-#include "mathgraphics/Codefx.h"
+#include "core/Codefx.h"
 
 #include <string>
 

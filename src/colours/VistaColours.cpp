@@ -1,8 +1,10 @@
-#include "mathgraphics/VistaColours.h"
+#include "colours/VistaColours.h"
 
 #include <optional>
 
+#include "core/ControlBuilders.h"
 #include "core/NumberText.h"
+#include "core/Registry.h"
 #include "core/Session.h"
 
 namespace vorlane {
@@ -35,6 +37,16 @@ void chooseVistaColour(Session& s, int n) {
   s.ImageSurface.canvas().brush.colour = *chosen;
   vistaColour(s.state, n) = *chosen;
   SetAllVColors(s);
+}
+
+void registerVistaColours(Registry& r) {
+  r.addControls("TMathForm", "DIY", {builders::edit(kVistaColoursChanged, "Vista colours shown", "0")});
+  for (int n = 1; n <= 4; ++n) {
+    r.addHandler({.name = "V" + std::to_string(n) + "ColorClick",
+                  .caption = "Vista colour " + std::to_string(n),
+                  .window = "TMathForm",
+                  .run = [n](Session& s) { chooseVistaColour(s, n); }});
+  }
 }
 
 }  // namespace vorlane

@@ -2,6 +2,7 @@
 
 namespace vorlane {
 
+class Registry;
 struct Session;
 
 // A running number that SetAllVColors advances: the window repaints the sixteen vista
@@ -16,5 +17,8 @@ void SetAllVColors(Session& s);
 // brush colour; on OK the brush and vista colour n take the chosen colour and every panel
 // shows it. Cancel changes nothing.
 void chooseVistaColour(Session& s, int n);
+
+// The panels' click handlers V1ColorClick..V4ColorClick and the running number.
+void registerVistaColours(Registry& registry);
 
 }  // namespace vorlane

@@ -1,4 +1,4 @@
-#include "core/ElevationModel.h"
+#include "elevation/ElevationModel.h"
 
 namespace vorlane {
 

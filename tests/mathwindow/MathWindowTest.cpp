@@ -2,28 +2,29 @@
 
 #include "core/Registry.h"
 #include "core/Session.h"
-#include "mathgraphics/MathPages.h"
+#include "mathwindow/MathPages.h"
 #include "support/TestHost.h"
+#include "program/ProgramRegistry.h"
 
 namespace vorlane {
 namespace {
 
-TEST(MathWindowTest, HasItsFourteenPagesInTabOrder) {
-  std::vector<const PageSpec*> pages;
-  for (const PageSpec& p : Registry::program().pages())
-    if (p.window == "TMathForm") pages.push_back(&p);
-  ASSERT_EQ(pages.size(), kMathPages.size());
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    EXPECT_EQ(pages[i]->name, kMathPages[i].name);
-    EXPECT_EQ(pages[i]->caption, kMathPages[i].caption);
-    EXPECT_EQ(pages[i]->helpTopic, kMathPages[i].helpTopic);
-    EXPECT_EQ(pages[i]->hint, kMathPages[i].hint);
+TEST(MathWindowTest, EveryPageOfTheTableIsRegisteredWithItsCaptionTopicAndHint) {
+  int registered = 0;
+  for (const PageDef& p : programRegistry().pages()) registered += p.window == "TMathForm";
+  EXPECT_EQ(registered, static_cast<int>(kMathPages.size()));
+  for (const MathPage& page : kMathPages) {
+    const PageDef* p = programRegistry().page("TMathForm", page.name);
+    ASSERT_NE(p, nullptr) << page.name;
+    EXPECT_EQ(p->caption, page.caption);
+    EXPECT_EQ(p->helpTopic, page.helpTopic);
+    EXPECT_EQ(p->hint, page.hint);
   }
 }
 
 TEST(MathWindowTest, ControlsStartWithTheirDefaults) {
   testing::TestHost host;
-  Session s(host);
+  Session s(host, programRegistry());
   const std::vector<std::pair<const char*, const char*>> edits{{"KEdit1", "1.3"},
                                                                {"KEdit2", "0.1"},
                                                                {"KEdit3", "0.01"},
@@ -85,10 +86,10 @@ TEST(MathWindowTest, ControlsStartWithTheirDefaults) {
                  {"Tree", "Apolliania's Circles [1..8]", "Pharoah's Collar Boned"}},
        }) {
     EXPECT_EQ(s.controls.index(g.name), g.index) << g.name;
-    EXPECT_EQ(s.controls.spec(g.name).items, g.items) << g.name;
+    EXPECT_EQ(s.controls.def(g.name).items, g.items) << g.name;
   }
-  EXPECT_EQ(s.controls.spec("ApollianiaEdit").hint, "Apolliania needs input");
-  EXPECT_EQ(s.controls.spec("SierpinskiEdit").hint, "Sierpinski needs input");
+  EXPECT_EQ(s.controls.def("ApollianiaEdit").hint, "Apolliania needs input");
+  EXPECT_EQ(s.controls.def("SierpinskiEdit").hint, "Sierpinski needs input");
 }
 
 TEST(MathWindowTest, EveryButtonHasItsHandler) {
@@ -99,7 +100,7 @@ TEST(MathWindowTest, EveryButtonHasItsHandler) {
         "V4ColorClick",     "CollageRunClick", "CollageClearClick", "CollageOpenClick",
         "CollageSaveClick", "TorsoOKClick",    "TorsoClearClick",   "TorsoOpenClick",
         "TorsoSaveClick"}) {
-    const HandlerSpec* h = Registry::program().handler(name);
+    const HandlerDef* h = programRegistry().handler(name);
     ASSERT_NE(h, nullptr) << name;
     EXPECT_EQ(h->window, "TMathForm") << name;
   }

@@ -1,10 +1,13 @@
-#include "mathgraphics/VistaColours.h"
+#include "colours/VistaColours.h"
 
 #include <gtest/gtest.h>
 
+#include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "support/TestHost.h"
+#include "colours/ColourCommands.h"
+#include "support/TestRegistry.h"
 
 namespace vorlane {
 namespace {
@@ -29,7 +32,7 @@ class VistaColoursTest : public ::testing::Test {
   const std::string& changes() const { return s.controls.text(kVistaColoursChanged); }
 
   ColourDialogHost host;
-  Session s{host};
+  Session s{host, testing::registryOf<registerColourCommands>()};
 };
 
 TEST_F(VistaColoursTest, CancelChangesNothing) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "core/Session.h"
 
 namespace vorlane {
 
@@ -10,5 +10,9 @@ struct MathState {
   int NumbLevel = 0;
   int TurtleRuleIndex = 1;
 };
+
+inline MathState& mathState(Session& s) {
+  return s.part<MathState>();
+}
 
 }  // namespace vorlane

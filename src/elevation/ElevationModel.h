@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Session.h"
+
 namespace vorlane {
 
 // An integer height grid with its metadata; indexed [column][row], column first.
@@ -27,5 +29,11 @@ struct ElevationModel {
     return ElevationGrid[static_cast<std::size_t>(column) * gridHeight + row];
   }
 };
+
+// The elevation model of the run, shared by the escape-time runs, mountains, the 3D window
+// and the vista runner.
+inline ElevationModel& elevationModel(Session& s) {
+  return s.part<ElevationModel>();
+}
 
 }  // namespace vorlane

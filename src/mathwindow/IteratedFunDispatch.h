@@ -4,6 +4,7 @@
 
 namespace vorlane {
 
+class Registry;
 struct Session;
 
 // Control names of the Iterated Fun page.
@@ -16,9 +17,11 @@ inline constexpr const char* kApollianiaEdit = "ApollianiaEdit";
 inline constexpr const char* kSierpinskiEdit = "SierpinskiEdit";
 }  // namespace iterated_fun
 
+// The page's controls, its Display button and the mutual clearing of its three groups.
+void registerIteratedFunPage(Registry& registry);
+
 // The Display button of the Iterated Fun page: the groups are looked at in the order vistas,
-// trees and circles, iterated functions. Their figures are not part of this version, so a
-// chosen item says so and the picture stays cleared.
+// trees and circles, iterated functions, and the chosen item of each is drawn.
 void MGIFOKClick(Session& s);
 
 }  // namespace vorlane

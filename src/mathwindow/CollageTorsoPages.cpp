@@ -1,14 +1,20 @@
+#include <string>
+
 #include "core/ControlBuilders.h"
-#include "mathgraphics/MathPageControls.h"
+#include "core/Registry.h"
+#include "mathwindow/MathPages.h"
+#include "mathwindow/MathWindow.h"
 
 namespace vorlane {
+
+namespace {
 
 using builders::edit;
 
 // The Collage page repeats the Numb 3D page: thirteen map coefficients, a level up-down
-// 0..3, the header edits and a file name. Nothing runs from it yet.
-std::vector<ControlSpec> collagePageControls() {
-  std::vector<ControlSpec> controls;
+// 0..3, the header edits and a file name.
+std::vector<ControlDef> collagePageControls() {
+  std::vector<ControlDef> controls;
   for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "M", "N", "P", "Q", "R"}) {
     const std::string name = std::string("Collage") + letter;
     controls.push_back(edit(name, letter, name == "CollageP" ? "0.01" : "0"));
@@ -29,7 +35,7 @@ std::vector<ControlSpec> collagePageControls() {
   return controls;
 }
 
-std::vector<ControlSpec> torsoPageControls() {
+std::vector<ControlDef> torsoPageControls() {
   return {
       edit("TorsoX", "X", "16"),
       edit("TorsoY", "Y", "8"),
@@ -41,6 +47,28 @@ std::vector<ControlSpec> torsoPageControls() {
       edit("TorsoD", "d", "0.0005"),
       edit("TorsoFileEdit", "File", "Torso.vlw"),
   };
+}
+
+struct IdleButton {
+  const char* handler;
+  const char* caption;
+};
+
+// These pages show what is to come: their buttons are there and do nothing.
+constexpr IdleButton kIdleButtons[] = {
+    {"CollageRunClick", "Run"},   {"CollageClearClick", "Set up Canvas"},
+    {"CollageOpenClick", "Open"}, {"CollageSaveClick", "Save"},
+    {"TorsoOKClick", "OK"},       {"TorsoClearClick", "Set up Canvas"},
+    {"TorsoOpenClick", "Open"},   {"TorsoSaveClick", "Save"},
+};
+
+}  // namespace
+
+void registerCollageTorsoPages(Registry& r) {
+  r.addControls(kMathWindow, "Collage", collagePageControls());
+  r.addControls(kMathWindow, "Torso", torsoPageControls());
+  for (const IdleButton& b : kIdleButtons)
+    r.addHandler({.name = b.handler, .caption = b.caption, .window = kMathWindow, .run = [](Session&) {}});
 }
 
 }  // namespace vorlane

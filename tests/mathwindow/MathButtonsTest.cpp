@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/RenderFrame.h"
 #include "core/Session.h"
 #include "support/TestHost.h"
+#include "mathwindow/MathWindow.h"
+#include "support/TestRegistry.h"
 
 namespace vorlane {
 namespace {
@@ -11,7 +14,7 @@ namespace {
 class MathButtonsTest : public ::testing::Test {
  protected:
   testing::TestHost host;
-  Session s{host};
+  Session s{host, testing::registryOf<registerMathWindow>()};
 };
 
 TEST_F(MathButtonsTest, HelpButtonsOpenTheirTopics) {

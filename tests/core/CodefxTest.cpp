@@ -1,17 +1,18 @@
-#include "mathgraphics/Codefx.h"
+#include "core/Codefx.h"
 
 #include <gtest/gtest.h>
 
 #include "core/NumberText.h"
 #include "core/Session.h"
 #include "support/TestHost.h"
+#include "support/TestRegistry.h"
 
 namespace vorlane {
 namespace {
 
 TEST(CodefxTest, ReportsOnlyABadPosition) {
   testing::TestHost host;
-  Session s(host);
+  Session s(host, testing::registryOf<>());
   Codefx(s, "12.5", 0);
   EXPECT_TRUE(host.messages.empty());
 
