@@ -54,10 +54,9 @@ bool Script::parse(const std::vector<std::string>& args, std::string& error) {
       error = "unknown handler: " + a;
       return false;
     }
-    actions_.push_back([a](Context& c) {
-      runHandler(c.session, a);
-      return std::string();
-    });
+    Action run = makeHandlerAction(a, error);
+    if (!run) return false;
+    actions_.push_back(std::move(run));
   }
   return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/CliHost.h"
+#include "cli/ViewNames.h"
 #include "colours/ColourMenuItems.h"
 #include "colours/ColourSets.h"
 #include "core/Dispatch.h"
@@ -100,8 +101,10 @@ const ControlDef* findControl(const std::string& name) {
   return nullptr;
 }
 
-Action handlerAction(const std::string& name, std::string& error) {
-  if (programRegistry().handler(name) == nullptr) {
+}  // namespace
+
+Action makeHandlerAction(const std::string& name, std::string& error) {
+  if (!programRegistry().runs(name)) {
     error = "the command " + name + " is not available";
     return {};
   }
@@ -110,6 +113,8 @@ Action handlerAction(const std::string& name, std::string& error) {
     return std::string();
   };
 }
+
+namespace {
 
 Action setAction(const std::string& value, std::string& error) {
   const auto eq = value.find('=');
@@ -134,9 +139,11 @@ Action mouseAction(const std::string& option, const std::string& value, std::str
   }
   const std::vector<int> v = *p;
   return [v, drag](Context& c) {
-    ImageMouseDown(c.session, v[0], v[1]);
-    if (drag) ImageMouseMove(c.session, v[2], v[3]);
-    ImageMouseUp(c.session, drag ? v[2] : v[0], drag ? v[3] : v[1]);
+    runGuarded(c.session, [&] {
+      ImageMouseDown(c.session, v[0], v[1]);
+      if (drag) ImageMouseMove(c.session, v[2], v[3]);
+      ImageMouseUp(c.session, drag ? v[2] : v[0], drag ? v[3] : v[1]);
+    });
     return std::string();
   };
 }
@@ -171,7 +178,7 @@ Action colourSetAction(const std::string& option, const std::string& value, std:
     for (const ColourSetItem& item : kColourSet256Items)
       if (item.number == *n) handler = item.handlerName;
   }
-  return handlerAction(handler, error);
+  return makeHandlerAction(handler, error);
 }
 
 // Options that set something of the host or the session.
@@ -204,6 +211,9 @@ Action settingAction(const std::string& option, const std::string& value, std::s
     };
   }
   if (option == "--every-view") {
+    if (!viewName(value, 1))
+      return error = "--every-view needs a file name with one number in it, e.g. view%02d.bmp",
+             Action{};
     return [value](Context& c) {
       c.host.everyViewPattern = value;
       return std::string();
@@ -256,12 +266,12 @@ Action makeValueAction(const std::string& option, const std::string& value, std:
   if (option == "--size") return sizeAction(value, error);
   if (option == "--colors16" || option == "--colors256")
     return colourSetAction(option, value, error);
-  if (option == "--key") return handlerAction("FormKeyDown", error);
+  if (option == "--key") return makeHandlerAction("FormKeyDown", error);
   if (option == "--out") {
     return [value](Context& c) { return writePicture(c.session, value); };
   }
   if (option == "--open") {
-    Action open = handlerAction("FileOpenClick", error);
+    Action open = makeHandlerAction("FileOpenClick", error);
     if (!open) return {};
     return [value, open](Context& c) {
       c.host.dialogAnswers.push_front({value});

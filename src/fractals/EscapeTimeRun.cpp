@@ -76,7 +76,7 @@ int computeColumns(Session& s, const EscapeTimeGenerator& g, const RunSnapshot& 
       return c;
     }
     s.host.setProgress(true, progressPercent(c, run.width));
-    s.host.escapeTimeColumn(c);
+    s.host.checkpoint(kColumnCheckpoint, c);
     s.host.processEvents();
     const ColumnCell* cells = columns.take(c);
     for (int r = 0; r < run.height; ++r) countSum += cells[r].count;

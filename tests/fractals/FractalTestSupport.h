@@ -9,6 +9,7 @@
 #include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
+#include "fractals/EscapeTimeRun.h"
 #include "fractals/FractalState.h"
 #include "support/TestHost.h"
 #include "fractals/BlanketCommands.h"
@@ -48,8 +49,8 @@ class RunHost : public TestHost {
   bool keyOnMessage = false;  // pressed while a message is shown
   std::vector<std::vector<std::string>> printed;
 
-  void escapeTimeColumn(int column) override {
-    if (column == keyAtColumn) runHandler(*session, "FormKeyDown");
+  void checkpoint(std::string_view loop, long long step) override {
+    if (loop == kColumnCheckpoint && step == keyAtColumn) runHandler(*session, "FormKeyDown");
   }
   void message(std::string_view text, std::string_view caption) override {
     TestHost::message(text, caption);

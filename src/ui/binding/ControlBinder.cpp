@@ -62,8 +62,7 @@ void ControlBinder::bindWidget(QWidget* w) {
   const QVariant handler = w->property(kHandlerProperty);
   if (handler.isValid()) bindButton(w, handler.toString().toStdString());
   if (name.empty() || !session_.controls.has(name)) {
-    if (!handler.isValid() && qobject_cast<QPushButton*>(w) &&
-        session_.registry.handler(name) != nullptr)
+    if (!handler.isValid() && qobject_cast<QPushButton*>(w) && session_.registry.handler(name))
       bindButton(w, name);
     return;
   }
@@ -106,8 +105,7 @@ void ControlBinder::bindWidget(QWidget* w) {
 void ControlBinder::bindButton(QWidget* w, const std::string& handler) {
   auto* button = qobject_cast<QAbstractButton*>(w);
   if (button == nullptr) return;
-  const bool known = session_.registry.handler(handler) != nullptr;
-  if (!known) {
+  if (!session_.registry.runs(handler)) {
     button->setEnabled(false);
     return;
   }

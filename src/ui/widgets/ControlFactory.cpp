@@ -14,10 +14,9 @@
 namespace vorlane::ui {
 
 const ControlDef& controlDef(const char* name) {
-  for (const PageDef& page : programRegistry().pages())
-    for (const ControlDef& c : page.controls)
-      if (c.name == name) return c;
-  throw std::out_of_range(std::string("no control ") + name);
+  const ControlDef* def = programRegistry().control(name);
+  if (def == nullptr) throw std::out_of_range(std::string("no control ") + name);
+  return *def;
 }
 
 RadioGroup* makeRadioGroup(QWidget* parent, const QString& name, int columns) {
@@ -44,6 +43,14 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
   if (!handler.isEmpty()) button->setProperty(kHandlerProperty, handler);
   setHint(button, hint);
   return button;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& handler) {
+  const QString runs = handler.isEmpty() ? name + "Click" : handler;
+  const HandlerDef* def = programRegistry().handler(runs.toStdString());
+  if (def == nullptr) throw std::out_of_range("no handler " + runs.toStdString());
+  return makeButton(parent, name, QString::fromStdString(def->caption), runs,
+                    QString::fromStdString(def->hint));
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text) {
