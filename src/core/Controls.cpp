@@ -7,6 +7,7 @@
 namespace vorlane {
 
 void Controls::define(const ControlDef& def) {
+  if (has(def.name)) throw std::logic_error("control defined twice: " + def.name);
   Value v;
   v.def = def;
   v.text = def.defaultText;

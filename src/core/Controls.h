@@ -36,6 +36,7 @@ class Controls {
  public:
   using Listener = std::function<void(const std::string& name)>;
 
+  // Adds a control with its default; a name defined before is refused (std::logic_error).
   void define(const ControlDef& def);
   bool has(std::string_view name) const;
   const ControlDef& def(std::string_view name) const;

@@ -53,7 +53,7 @@ class Host {
   // A long loop is about to let events be processed before its step `step`: a script or a
   // test may act there (press a key, click the picture). Loops name themselves, e.g.
   // "column" for the escape-time runs' columns.
-  virtual void checkpoint(std::string_view loop, long long step) {}
+  virtual void checkpoint(std::string_view /*loop*/, long long /*step*/) {}
 
   virtual void message(std::string_view text, std::string_view caption) = 0;
   virtual Answer ask(std::string_view text, std::string_view caption, Buttons buttons) = 0;

@@ -94,8 +94,4 @@ void progressEnd(Session& s) {
   s.host.setProgress(false, 0);
 }
 
-std::string IntToText(long long n) {
-  return intToText(n);
-}
-
 }  // namespace vorlane
