@@ -8,10 +8,6 @@
 
 namespace vorlane {
 
-Colour InverseColor(Colour c) {
-  return complementColour(c);
-}
-
 long double AngleToRadians(long double degrees) {
   // Angles beyond a million turns (or not finite) lose their turns at once rather than one
   // by one.
@@ -32,13 +28,6 @@ Colour colourEntry16(const Session& s, int k) {
 
 Canvas& pictureCanvas(Session& s) {
   return s.ImageSurface.canvas();
-}
-
-void inversePen(Session& s) {
-  Canvas& canvas = pictureCanvas(s);
-  const Colour inverse = InverseColor(s.state.BackgroundColor);
-  canvas.pen.colour = inverse;
-  canvas.font.colour = inverse;
 }
 
 void clearToBackground(Session& s) {

@@ -5,6 +5,7 @@
 
 #include "core/Colour.h"
 #include "core/Geometry.h"
+#include "core/RenderFrame.h"
 
 namespace vorlane {
 
@@ -13,9 +14,6 @@ class Canvas;
 
 // Drawing conventions shared by the attractors, limit cycles, chemicals, population
 // diagrams, random motion and the curves.
-
-// 255 minus each of red, green and blue.
-Colour InverseColor(Colour c);
 
 // Degrees brought into 0 <= d < 360 by whole turns, then times 0.0174533.
 long double AngleToRadians(long double degrees);
@@ -27,9 +25,6 @@ Colour colourEntry16(const Session& s, int k);
 // The picture's canvas, fetched afresh: handlers that run while events are processed may
 // replace the picture's pixels, so nothing holds on to them across a processEvents().
 Canvas& pictureCanvas(Session& s);
-
-// Pen colour and font colour both become the inverse of the background colour.
-void inversePen(Session& s);
 
 // Brush of the background colour, solid, over the whole picture.
 void clearToBackground(Session& s);

@@ -32,7 +32,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     // Math Graphics pages
     {"TMathForm", "page:Population", "&Population"},
     {"TMathForm", "page:RandomPage", "&Random"},
-    {"TMathForm", "page:Curves", "&Curves"},
     {"TMathForm", "page:Turtles", "&Turtles"},
     {"TMathForm", "page:Bumps", "&Bumps"},
     {"TMathForm", "page:Mtns", "&Mtns"},

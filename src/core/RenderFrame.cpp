@@ -35,7 +35,9 @@ void FinishRender(Session& s) {
   ProgramState& st = s.state;
   if (st.DoneSignalOn) {
     // A session without the main window's menu has no signal chosen.
-    const auto chosen = [&](const char* item) { return s.controls.has(item) && s.controls.checked(item); };
+    const auto chosen = [&](const char* item) {
+      return s.controls.has(item) && s.controls.checked(item);
+    };
     if (chosen(menu::ProcessingDoneAlarm))
       s.host.beep(400, 400);
     else if (chosen(menu::ProcessingDoneVoices))
@@ -52,6 +54,17 @@ void FinishRender(Session& s) {
   }
   s.host.busyCursor(false);
   s.host.pictureChanged();
+}
+
+Colour InverseColor(Colour c) {
+  return complementColour(c);
+}
+
+void inversePen(Session& s) {
+  Canvas& canvas = s.ImageSurface.canvas();
+  const Colour inverse = InverseColor(s.state.BackgroundColor);
+  canvas.pen.colour = inverse;
+  canvas.font.colour = inverse;
 }
 
 ClickStopLoop::ClickStopLoop(Session& s) : s_(s) {

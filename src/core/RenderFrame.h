@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Colour.h"
+
 namespace vorlane {
 
 struct Session;
@@ -12,6 +14,12 @@ struct Session;
 void BeginRender(Session& s);
 // Called after drawing: done signal, BackupBitmap refresh, zoom re-applied.
 void FinishRender(Session& s);
+
+// 255 minus each of red, green and blue.
+Colour InverseColor(Colour c);
+// The inverse pen: pen colour and font colour both become the inverse of the background
+// colour.
+void inversePen(Session& s);
 
 // Stop protocol for loops that run until the picture is clicked:
 //   ClickStopLoop loop(s); do { step(); } while (loop.keepGoing());

@@ -4,6 +4,7 @@
 #include "colours/ColourCommands.h"
 #include "core/NotYetBuilt.h"
 #include "core/Registry.h"
+#include "curves/CurvesPage.h"
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
@@ -18,14 +19,9 @@ using Module = void (*)(Registry&);
 
 // Every module of the program, each adding its own pages, menus and commands.
 constexpr Module kModules[] = {
-    registerMainWindow,
-    registerColourCommands,
-    registerFractalWindowPages,
-    registerFractalCommands,
-    registerBlanketCommands,
-    registerMathWindow,
-    registerAttractorsPage,
-    registerNotYetBuilt,
+    registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
+    registerFractalCommands, registerBlanketCommands, registerMathWindow,
+    registerAttractorsPage,  registerCurvesPage,      registerNotYetBuilt,
 };
 
 }  // namespace
