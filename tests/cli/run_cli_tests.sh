@@ -158,3 +158,57 @@ set -euo pipefail
   render --threads 2 --set FMSetRG=0 MandelbrotSetsClick --out two.bmp
   cmp -s one.bmp two.bmp || fail "worker threads changed the picture"
 )
+
+# ---- Fractal curves ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "curves: $*" >&2; exit 1; }
+  # curve GROUP ITEM LEVEL OUT [SETTING...]: the item chosen as a click does, drawn at LEVEL
+  # and written to OUT.
+  curve() {
+    "$VORLANE_RENDER" "${@:5}" --set "$1=$2" "$1Click" --set "MGCurvesRG=$3" MGCOKClick \
+      --out "$4" 2>err.txt
+  }
+
+  # Every item of the six groups, in its automatic series (each wait answered) and at level 2:
+  # 26 different pictures.
+  for group in MGCCSRG:8 MGCVKRG:8 MGCPRG:2 MGCHRG:3 MGCSRG:3 MGCDCRG:2; do
+    for ((item = 0; item < ${group#*:}; item++)); do
+      curve "${group%:*}" "$item" 0 series.bmp || fail "${group%:*} item $item, automatic series"
+      curve "${group%:*}" "$item" 2 "${group%:*}_$item.bmp" || fail "${group%:*} item $item"
+    done
+  done
+  rm series.bmp
+  [ "$(md5sum ./*.bmp | cut -d' ' -f1 | sort -u | wc -l)" = 26 ] || fail "two items drew alike"
+
+  # The automatic series of Von Koch 32 shows levels 1 to 3, one picture at each wait.
+  curve MGCVKRG 6 0 series.bmp --every-view 'koch%d.bmp'
+  [ -f koch3.bmp ] && [ ! -e koch4.bmp ] || fail "Von Koch 32's series is not three levels"
+
+  # Von Koch 50 at level 8 (4 x 50^8 lines) finishes; a click after a few rounds stops it.
+  curve MGCVKRG 7 8 full.bmp || fail "Von Koch 50 at level 8"
+  curve MGCVKRG 7 8 stopped.bmp --steps 3 || fail "a stopped Von Koch 50"
+  cmp -s full.bmp stopped.bmp && fail "the click did not stop the drawing"
+
+  # Without a level nothing is drawn; the question is answered and the command ends.
+  curve MGCHRG 0 -1 none.bmp || fail "no level"
+  grep -q "\[Iteration Choice Error\] Please Select an Iteration amount level" err.txt ||
+    fail "no question for a missing level"
+  set +e
+  "$VORLANE_RENDER" --set MGCurvesRG=9 2>/dev/null
+  rc=$?
+  set -e
+  [ "$rc" = 1 ] || fail "a level outside the group was taken"
+
+  # The curve plane stays at (320, 240) on a picture of another size: Hilbert 2's cup has its
+  # top at row 120 on both.
+  pixel() { od -An -tx1 -j $((54 + ($3 - 1 - $5) * $2 * 3 + $4 * 3)) -N 3 "$1" | tr -d ' \n'; }
+  curve MGCHRG 1 1 small.bmp --background 0 || fail "Hilbert 2"
+  curve MGCHRG 1 1 big.bmp --background 0 --size 800x600 || fail "Hilbert 2 on 800 x 600"
+  [ "$(pixel small.bmp 640 480 300 120)" = "$(pixel big.bmp 800 600 300 120)" ] &&
+    [ "$(pixel big.bmp 800 600 300 120)" != "$(pixel big.bmp 800 600 300 121)" ] ||
+    fail "the curve moved with the picture size"
+)

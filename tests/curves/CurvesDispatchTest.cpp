@@ -161,7 +161,7 @@ TEST_F(CurvesDispatchTest, AClickOnThePictureStopsALongDrawing) {
   EXPECT_EQ(host.processEventsCalls, 1);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_GT(lines[0], 0);
-  EXPECT_LT(lines[0], 4 * 390625LL * 390625LL);
+  EXPECT_LT(lines[0], 4 * 6250000LL * 6250000LL /* 4 x 50^8 */);
   EXPECT_TRUE(showsText({10, 10}, "Von Koch 50 Level: 8"));
   EXPECT_TRUE(samePixels(s.BackupBitmap, s.ImageSurface));
 }

@@ -5,6 +5,7 @@
 #include "core/NotYetBuilt.h"
 #include "ui/math/AttractorsPage.h"
 #include "ui/math/CollageTorsoPages.h"
+#include "ui/math/CurvesPage.h"
 #include "ui/math/IteratedFunPage.h"
 
 namespace vorlane::ui {
@@ -21,6 +22,7 @@ struct PageBody {
 // One entry per page that has its controls in this version.
 const PageBody kBodies[] = {
     {"Attractors", [](Session&, QWidget* p) -> QWidget* { return new AttractorsPage(p); }},
+    {"Curves", [](Session&, QWidget* p) -> QWidget* { return new CurvesPage(p); }},
     {"IteratedFun", [](Session&, QWidget* p) -> QWidget* { return new IteratedFunPage(p); }},
     {"Collage", [](Session&, QWidget* p) { return makeCollagePage(p); }},
     {"Torso", [](Session&, QWidget* p) { return makeTorsoPage(p); }},
