@@ -19,9 +19,15 @@ using Module = void (*)(Registry&);
 
 // Every module of the program, each adding its own pages, menus and commands.
 constexpr Module kModules[] = {
-    registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
-    registerFractalCommands, registerBlanketCommands, registerMathWindow,
-    registerAttractorsPage,  registerCurvesPage,      registerNotYetBuilt,
+    registerMainWindow,
+    registerColourCommands,
+    registerFractalWindowPages,
+    registerFractalCommands,
+    registerBlanketCommands,
+    registerMathWindow,
+    registerAttractorsPage,
+    registerCurvesPage,
+    registerNotYetBuilt,
 };
 
 }  // namespace
