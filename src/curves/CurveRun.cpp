@@ -100,7 +100,8 @@ void CurveRun::polygon(std::span<const Point> corners) {
 // The box is worked out in doubles: their rounding is far below the room left, and pixels are
 // found by rounding to nearest with either way at halves, which the room makes safe too.
 bool CurveRun::changesNothing(CurvePoint p1, CurvePoint p2, double reach, const CurvePoint* also) {
-  if (!shortcuts_) return false;
+  // A wide pen reaches past its line's pixels: every line is drawn.
+  if (!shortcuts_ || !thinPen_) return false;
   countWork();
   const double x1 = static_cast<double>(p1.x), y1 = static_cast<double>(p1.y);
   const double x2 = static_cast<double>(p2.x), y2 = static_cast<double>(p2.y);
@@ -121,7 +122,7 @@ bool CurveRun::changesNothing(CurvePoint p1, CurvePoint p2, double reach, const 
   }
   const Raster& picture = canvas_->raster();
   if (right < 0 || bottom < 0 || left >= picture.width() || top >= picture.height()) return true;
-  if (left == right && top == bottom && thinPen_) return true;
+  if (left == right && top == bottom) return true;
   if (!copyPen_) return false;
   return boxHasPenColourOnly(std::max(left, 0), std::max(top, 0),
                              std::min(right, picture.width() - 1),

@@ -80,9 +80,9 @@ class CurveRun {
 
   // True when the lines of a subtree cannot change a pixel: all its points lie within
   // reach x |P1P2| of the midpoint of P1P2 (and its first line may also start at `also`),
-  // and that disc falls outside the picture, within one pixel, or on pixels that already
-  // have the colour a copying pen would give them. The caller then passes over the subtree
-  // with passedOver().
+  // the pen is one pixel wide, and that disc falls outside the picture, within one pixel, or
+  // on pixels that already have the colour a copying pen would give them. The caller then
+  // passes over the subtree with passedOver().
   bool changesNothing(CurvePoint p1, CurvePoint p2, double reach, const CurvePoint* also = nullptr);
   void passedOver(long long lines);
 

@@ -68,10 +68,11 @@ struct Outcome {
 class CurveShortcutsTest : public testing::CurvesTest {
  protected:
   // pen mode and picture size as the user left them; BeginRender keeps both.
-  Outcome drawn(const Case& c, bool plain, Size size, PenMode mode) {
+  Outcome drawn(const Case& c, bool plain, Size size, PenMode mode, int penWidth = 1) {
     s.state.ImageWidth = size.width;
     s.state.ImageHeight = size.height;
     s.ImageSurface.canvas().pen.mode = mode;
+    s.ImageSurface.canvas().pen.width = penWidth;
     s.ImageSurface.canvas().penPos = {-7, -7};
     curveTurtle(s) = {};
     curveTrace(s).plainRecursion = plain;
@@ -81,11 +82,14 @@ class CurveShortcutsTest : public testing::CurvesTest {
             curveTrace(s).subtreesPassedOver};
   }
 
-  void expectSame(const Case& c, Size size, PenMode mode) {
-    const Outcome plain = drawn(c, true, size, mode);
-    const Outcome quick = drawn(c, false, size, mode);
+  void expectSame(const Case& c, Size size, PenMode mode, int penWidth = 1) {
+    const Outcome plain = drawn(c, true, size, mode, penWidth);
+    const Outcome quick = drawn(c, false, size, mode, penWidth);
     EXPECT_EQ(plain.passedOver, 0);
-    EXPECT_GT(quick.passedOver, 0) << "the shortcuts were not tried";
+    if (penWidth == 1)
+      EXPECT_GT(quick.passedOver, 0) << "the shortcuts were not tried";
+    else
+      EXPECT_EQ(quick.passedOver, 0) << "a wide pen reaches past its lines";
     EXPECT_TRUE(samePixels(plain.picture, quick.picture));
     EXPECT_EQ(plain.turtle.CurveHeading, quick.turtle.CurveHeading);
     EXPECT_EQ(plain.turtle.CurveStep, quick.turtle.CurveStep);
@@ -104,12 +108,13 @@ TEST_F(CurveShortcutsTest, PassingOverChangesNoPixelAndNoTurtle) {
 }
 
 // Part of the curve plane off a small picture; with a pen that does not copy, only lines
-// within one pixel or off the picture may be passed over.
+// within one pixel or off the picture may be passed over, and with a wide pen none.
 TEST_F(CurveShortcutsTest, PassingOverHoldsOnSmallPicturesAndOtherPenModes) {
   for (const Case& c : {caseNamed("Koch 8"), caseNamed("Peano Mod"), caseNamed("Snow 13")}) {
     SCOPED_TRACE(c.name);
     for (PenMode mode : {PenMode::Copy, PenMode::Xor, PenMode::NotXor})
       expectSame(c, {300, 200}, mode);
+    expectSame(c, {300, 200}, PenMode::Copy, 3);
   }
 }
 

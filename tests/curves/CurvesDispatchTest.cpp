@@ -116,6 +116,14 @@ TEST_F(CurvesDispatchTest, NoIterationLevelAsksForOneAndDrawsNothing) {
   EXPECT_TRUE(samePixels(s.BackupBitmap, s.ImageSurface)) << "the picture was finished";
 }
 
+TEST_F(CurvesDispatchTest, NoCurveChosenLeavesTheClearedPicture) {
+  choose(kHilbertGroup, -1, 3);
+  display();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(curveTrace(s).linesPerDrawing.empty());
+  EXPECT_EQ(pixelsOf(kCurveBackground), 640 * 480);
+}
+
 TEST_F(CurvesDispatchTest, PeanoIsChosenAtStart) {
   s.controls.setIndex(kIterationsGroup, 1);
   runHandler(s, "MGCOKClick");
