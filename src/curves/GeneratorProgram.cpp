@@ -60,22 +60,22 @@ namespace {
 // between a few headings, and the same heading always gives the same values.
 class HeadingMemory {
  public:
-  void forward(CurveTurtle& t) {
+  const long double* cosSin(long double heading) {
     for (int i = 0; i < count_; ++i)
-      if (seen_[i].heading == t.CurveHeading)
-        return CurveForward(t, seen_[i].cosine, seen_[i].sine);
+      if (seen_[i].heading == heading) return seen_[i].values;
     Seen& slot = seen_[next_];
-    next_ = (next_ + 1) % kSize;
+    next_ = next_ + 1 == kSize ? 0 : next_ + 1;
     if (count_ < kSize) ++count_;
-    slot.heading = t.CurveHeading;
-    headingCosSin(slot.heading, slot.cosine, slot.sine);
-    CurveForward(t, slot.cosine, slot.sine);
+    slot.heading = heading;
+    headingCosSin(heading, slot.values[0], slot.values[1]);
+    return slot.values;
   }
 
  private:
   static constexpr int kSize = 8;
   struct Seen {
-    long double heading, cosine, sine;
+    long double heading;
+    long double values[2];  // cosine, sine
   };
   Seen seen_[kSize];
   int count_ = 0;
@@ -84,21 +84,28 @@ class HeadingMemory {
 
 }  // namespace
 
+// The turtle is walked in a copy of its own and written back at the end; each move is the
+// arithmetic of CurveTurn and CurveForward.
 int walkProgram(CurveTurtle& t, const GeneratorProgram& program, long double sign, CurvePoint* v,
                 int first) {
   HeadingMemory memory;
+  CurveTurtle walker = t;
+  const long double* cosSin = nullptr;  // of the heading, while no turn came between
   int next = first;
   for (const GeneratorMove& move : program.moves()) {
     if (!move.forward) {
-      CurveTurn(t, move.bySign ? move.turn * sign : move.turn);
+      CurveTurn(walker, move.bySign ? move.turn * sign : move.turn);
+      cosSin = nullptr;
       continue;
     }
-    memory.forward(t);
+    if (cosSin == nullptr) cosSin = memory.cosSin(walker.CurveHeading);
+    CurveForward(walker, cosSin[0], cosSin[1]);
     if (move.vertex == 0)
-      v[next++] = turtleAt(t);
+      v[next++] = turtleAt(walker);
     else if (move.vertex > 0)
-      v[move.vertex] = turtleAt(t);
+      v[move.vertex] = turtleAt(walker);
   }
+  t = walker;
   return next;
 }
 
