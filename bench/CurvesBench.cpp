@@ -91,11 +91,23 @@ int main(int argc, char** argv) {
   };
   std::printf("%-34s %-8s %16s %10s %10s %12s\n", "curve", "lines", "defined", "cpu s", "wall s",
               "M lines/s");
+  Timing drawnTotal, userTotal;
+  const auto add = [](Timing& total, const Timing& t) {
+    total.cpuSeconds += t.cpuSeconds;
+    total.wallSeconds += t.wallSeconds;
+    total.lines += t.lines;
+  };
   for (const Case& c : cases) {
     if (std::string(c.label).find(only) == std::string::npos) continue;
-    report(c, "drawn", best(c, true, 5));
-    report(c, "user", best(c, false, 5));
+    const Timing drawn = best(c, true, 5), user = best(c, false, 5);
+    report(c, "drawn", drawn);
+    report(c, "user", user);
+    add(drawnTotal, drawn);
+    add(userTotal, user);
   }
+  const Case all{"the three together", nullptr, 0, 0};
+  report(all, "drawn", drawnTotal);
+  report(all, "user", userTotal);
   if (!quick && only.empty()) {
     const Case koch50{"Von Koch 50, level 8 (4 x 50^8)", curves::kVonKochGroup, 7, 8};
     report(koch50, "user", draw(koch50, false));
