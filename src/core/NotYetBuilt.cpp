@@ -40,8 +40,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "page:Sky2D", "&Sky 2D"},
     {"TMathForm", "page:Numb3D", "&Numb 3D"},
     {"TMathForm", "page:DIY", "DI&Y"},
-    // 3D window pages
-    {"TXYZ3DForm", "page:DElevationM", "D Elevation M"},
     // Main window: File, Edit, Options, Help and Tools commands
     {"TMainForm", "FileResizeClick", "Resize..."},
     {"TMainForm", "FilePrintClick", "&Print", "Print current file"},
