@@ -20,7 +20,7 @@ void startLane(ThreeOrbits& o, int l, int row, long double y) {
   o.distance[l] = kFirstDistance;
 }
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(VORLANE_PORTABLE_LANES)
 
 static_assert(sizeof(long double) == 16 && sizeof(MandelbrotOrbit) == 48 &&
                   offsetof(MandelbrotOrbit, zx) == 16 && offsetof(MandelbrotOrbit, zy) == 32 &&
@@ -154,6 +154,17 @@ static_assert(sizeof(long double) == 16 && sizeof(MandelbrotOrbit) == 48 &&
   "mov %%ecx, " DIST "(%[o])\n\t"                    \
   "9" L ":\n\t"
 
+// Registers between rounds: st(0) zx[0], st(1) zy[0], st(2) zx[1], st(3) zy[1], st(4) zx[2],
+// st(5) zy[2]; a lane's round pushes one temporary on top (every index one deeper while it
+// lives), st(6) and st(7) stay free. xmm0..xmm2 hold the lanes' rounded sums of the round,
+// xmm3 their maximum, xmm4 zeros for a refilled lane; eax, ecx, rdx are scratch, [left] the
+// rounds still to run, [o] the ThreeOrbits.
+//
+// Labels: 1 the rounds; 2 the way out (iterates back to memory); 3 a sum not below
+// kTestBelow: each lane's open check, then each lane's escape; 4 after a round's tests: the
+// count down to the look; 5 the look; 6 the count of rounds left. Per lane L (0..2): 5L its
+// test is not open; 6L its escape handled or not needed; 7L no row left, it goes idle; 8L its
+// iterate differs from the kept one; 9L its look done.
 int runLaneRounds(ThreeOrbits& o, int rounds) {
   int left = rounds;
   o.repeating = -1;
