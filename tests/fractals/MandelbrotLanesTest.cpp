@@ -15,12 +15,9 @@ struct Lanes {
     o.rows = rows;
     o.ys = ys;
     o.end = count;
-    o.columnX = x;
+    o.x = x;
     o.out = out;
-    for (int l = 0; l < 3; ++l) {
-      startLane(o, l, o.next < o.end ? rows[o.next] : -1, o.next < o.end ? ys[o.next] : 0);
-      if (o.next < o.end) ++o.next;
-    }
+    for (int l = 0; l < 3; ++l, ++o.next) startLane(o, l, rows[o.next], ys[o.next]);
   }
   double sum(int l) const { return o.xx[l] + o.yy[l]; }
 };
@@ -37,14 +34,20 @@ TEST(MandelbrotLanes, StopInTheRoundOfAnOpenTestEvenWhenAnotherLaneEscapes) {
   EXPECT_EQ(t.o.n[0], 4);
 }
 
-// Escaped lanes store their outcome and take the next row inside the rounds, then go idle.
-TEST(MandelbrotLanes, EscapedLanesStoreTheirOutcomeAndTakeTheNextRowOrGoIdle) {
-  const long double ys[] = {1.5L, 1.4L, 1.3L, 1.2L};
-  Lanes t(0.5L, ys, 4);
-  const int done = runLaneRounds(t.o, 1000);
-  EXPECT_EQ(t.o.active, 0);
-  EXPECT_LT(done, 1000);
-  for (int r = 0; r < 4; ++r) {
+// Escaped lanes store their outcome and take the next row inside the rounds; the rounds
+// stop once a lane is left without one.
+TEST(MandelbrotLanes, EscapedLanesStoreTheirOutcomeAndTakeTheNextRowUntilNoneIsLeft) {
+  // Counts 4, 5, 6, 4, 8: rows 3 and 4 are taken after rounds 3 and 4, and row 2's lane
+  // finds no row left after round 5.
+  const long double ys[] = {1.0L, 0.75L, 0.6L, 1.0L, 0.3L};
+  Lanes t(0.5L, ys, 5);
+  EXPECT_EQ(runLaneRounds(t.o, 1000), 5);
+  EXPECT_EQ(t.o.active, 2);
+  EXPECT_EQ(t.o.row[0], 3);
+  EXPECT_EQ(t.o.row[1], 4);
+  EXPECT_EQ(t.o.row[2], -1);
+  EXPECT_EQ(t.o.n[0], 3);  // row 3 after two of its rounds
+  for (int r : {0, 1, 2}) {
     const MandelbrotOrbit plain = mandelbrotOrbit(0.5L, ys[r], 1000);
     EXPECT_EQ(t.out[r].n, plain.n);
     EXPECT_EQ(t.out[r].zx, plain.zx);
@@ -54,8 +57,8 @@ TEST(MandelbrotLanes, EscapedLanesStoreTheirOutcomeAndTakeTheNextRowOrGoIdle) {
 
 // The look every kCheckRounds rounds stops at an iterate equal to the kept one.
 TEST(MandelbrotLanes, LookStopsAtARepeatingIterate) {
-  const long double ys[] = {0};  // c = 0: z stays 0, the start kept
-  Lanes t(0, ys, 1);
+  const long double ys[] = {0, 0, 0};  // c = 0: z stays 0, the start kept
+  Lanes t(0, ys, 3);
   EXPECT_EQ(runLaneRounds(t.o, 1000), kCheckRounds);
   EXPECT_EQ(t.o.repeating, 0);
 }
