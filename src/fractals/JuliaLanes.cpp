@@ -5,19 +5,6 @@
 
 namespace vorlane {
 
-void startJuliaLane(JuliaLanes& o, int l, int row, long double y) {
-  o.active += (row >= 0 ? 1 : 0) - (o.row[l] >= 0 ? 1 : 0);
-  o.row[l] = row;
-  o.zx[l] = o.startX;
-  o.zy[l] = y;
-  o.xx[l] = o.yy[l] = 0;
-  o.n[l] = 0;
-  std::memcpy(&o.keptX[l], &o.startX, sizeof o.startX);
-  std::memcpy(&o.keptY[l], &y, sizeof y);
-  o.keptAt[l] = 0;
-  o.distance[l] = kFirstDistance;
-}
-
 #if defined(__x86_64__) && !defined(VORLANE_PORTABLE_LANES)
 
 namespace {
@@ -258,7 +245,7 @@ namespace {
 void refill(JuliaLanes& o, int l, int done, long double x2, long double y2) {
   o.out[o.row[l]] = {o.n[l] + done, o.zx[l], o.zy[l], x2, y2};
   if (o.next < o.end) {
-    startJuliaLane(o, l, o.rows[o.next], o.ys[o.next]);
+    startPointLane(o, l, o.rows[o.next], o.ys[o.next]);
     ++o.next;
     o.n[l] -= done;
   } else {
