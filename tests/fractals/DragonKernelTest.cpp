@@ -105,6 +105,7 @@ TEST(DragonKernel, MatchThePlainLoopsOnColumnsThatReachEveryLaneBranch) {
     std::vector<long double> ys;
     long double p, q;
   } points[] = {{0, {2, 3, below2, 0.5L, -2}, 2.447261L, -0.924069L},
+                {0, {0.5L, below2, 2}, 0.5L, 0.25L},
                 {2, {0, 0.1L, 0}, 0.5L, 0.25L},
                 {below2, {0, 3}, 0.5L, 0.25L},
                 {0.3L, {0.2L, 0.1L, 0.4L}, 0, 0},

@@ -82,6 +82,12 @@ TEST(JuliaKernel, MatchesThePlainLoopOnColumnsThatReachEveryLaneBranch) {
       {0, {3, 2, 0.3L, justBelow2, -3}, 0, 0},
       {2, {0, 0.1L, 0, 1e-30L}, 0, 0},
       {justBelow2, {0, 0x1p-40L, 2}, 0, 0},
+      // Every lane repeating: shrinking to 0, and a cycle of 2.
+      {0, {0.5L, 0.25L, 0.1L}, 0, 0},
+      {0, {0, 0, 0}, -1, 0},
+      // c = -2 from 1: the third lane falls on the fixed point -1 while the first two leave
+      // it, their imaginary parts doubling from 1e-1000 and 1e-2000.
+      {1, {1e-1000L, 1e-2000L, 0}, -2, 0},
       // c = -1: period 2 from 0; c = -2: orbits that stay on [-2, 2] with squares of 4.
       {0, {0, 1e-10L, 0.5L, -0.5L}, -1, 0},
       {2, {0}, -2, 0},
