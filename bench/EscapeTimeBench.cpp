@@ -19,10 +19,12 @@
 
 #include "BenchHost.h"
 #include "X87Limits.h"
+#include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "fractals/ColumnScheduler.h"
 #include "fractals/FractalState.h"
+#include "program/ProgramRegistry.h"
 
 namespace {
 
@@ -89,15 +91,15 @@ void setBlock(Session& s, const Case& c) {
 
 Timing runOnce(const Case& c, int threads, bool elevations) {
   bench::BenchHost host;
-  Session s(host);
-  s.threads = threads;
+  Session s(host, programRegistry());
+  fractalState(s).threads = threads;
   setBlock(s, c);
-  if (elevations) s.fractal->MandelElevationOn = 1;
+  if (elevations) fractalState(s).MandelElevationOn = 1;
   const auto start = std::chrono::steady_clock::now();
   runHandler(s, c.handler);
   Timing t;
   t.seconds = secondsSince(start);
-  t.iterations = s.fractal->lastRunCountSum;
+  t.iterations = fractalState(s).lastRunCountSum;
   return t;
 }
 

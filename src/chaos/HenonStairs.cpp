@@ -4,6 +4,7 @@
 
 #include "chaos/ChaosDrawing.h"
 #include "core/Canvas.h"
+#include "core/NumberText.h"
 #include "core/RenderFrame.h"
 #include "core/Rounding.h"
 #include "core/Session.h"
@@ -18,10 +19,10 @@ constexpr const char* kReadout = "HiddenFX Henon Attractor";
 void writeFactors(Session& s) {
   Canvas& canvas = pictureCanvas(s);
   canvas.textOut(10, 10, "Henon Attractor");
-  canvas.textOut(10, 30, "XScale = " + IntToText(kXScale));
-  canvas.textOut(10, 50, "YScale = " + IntToText(kYScale));
-  canvas.textOut(10, 70, "XOff = " + IntToText(kXOff));
-  canvas.textOut(10, 90, "YOff = " + IntToText(kYOff));
+  canvas.textOut(10, 30, "XScale = " + intToText(kXScale));
+  canvas.textOut(10, 50, "YScale = " + intToText(kYScale));
+  canvas.textOut(10, 70, "XOff = " + intToText(kXOff));
+  canvas.textOut(10, 90, "YOff = " + intToText(kYOff));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "cli/CliHost.h"
 
+#include "cli/ViewNames.h"
+
 #include <cstdio>
 #include <iostream>
 
+#include "core/Dispatch.h"
 #include "core/BmpFile.h"
 #include "core/Registry.h"
 #include "core/Session.h"
+#include "fractals/EscapeTimeRun.h"
 #include "mainwindow/PictureMouse.h"
 
 namespace vorlane {
@@ -39,8 +43,9 @@ void CliHost::stopPoint(StopPoint point) {
 }
 
 // A key pressed in the Fractals window while the run processes events at this column.
-void CliHost::escapeTimeColumn(int column) {
-  if (session_ != nullptr && column == stopAtColumn) runHandler(*session_, "FormKeyDown");
+void CliHost::checkpoint(std::string_view loop, long long step) {
+  if (session_ != nullptr && loop == kColumnCheckpoint && step == stopAtColumn)
+    runHandler(*session_, "FormKeyDown");
 }
 
 void CliHost::clickPicture() {
@@ -49,8 +54,7 @@ void CliHost::clickPicture() {
 
 void CliHost::writeView() {
   if (everyViewPattern.empty() || session_ == nullptr) return;
-  char name[4096];
-  std::snprintf(name, sizeof name, everyViewPattern.c_str(), ++viewsWritten_);
+  const std::string name = viewName(everyViewPattern, ++viewsWritten_).value_or("");
   const WriteResult r = writeBmp(name, session_->ImageSurface);
   if (!r.ok) std::cerr << "vorlane-render: " << name << ": " << r.error << "\n";
 }

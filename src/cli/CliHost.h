@@ -35,7 +35,7 @@ class CliHost : public Host {
 
   void processEvents() override;
   void stopPoint(StopPoint point) override;
-  void escapeTimeColumn(int column) override;
+  void checkpoint(std::string_view loop, long long step) override;
   void message(std::string_view text, std::string_view caption) override;
   Answer ask(std::string_view text, std::string_view caption, Buttons buttons) override;
   void setHiddenFX(std::string_view text) override;
@@ -49,8 +49,6 @@ class CliHost : public Host {
   void showHelp(int topic) override;
   void openMedia(const std::filesystem::path& file) override;
   Clock& clock() override { return *clock_; }
-
-  int viewsWritten() const { return viewsWritten_; }
 
  private:
   void clickPicture();

@@ -4,7 +4,9 @@
 
 #include "cli/CliHost.h"
 #include "cli/ScriptActions.h"
+#include "core/Dispatch.h"
 #include "core/Registry.h"
+#include "program/ProgramRegistry.h"
 #include "core/Session.h"
 
 namespace vorlane {
@@ -48,14 +50,13 @@ bool Script::parse(const std::vector<std::string>& args, std::string& error) {
       if (!parseOption(args, i, error)) return false;
       continue;
     }
-    if (Registry::program().handler(a) == nullptr) {
+    if (programRegistry().handler(a) == nullptr) {
       error = "unknown handler: " + a;
       return false;
     }
-    actions_.push_back([a](Context& c) {
-      runHandler(c.session, a);
-      return std::string();
-    });
+    Action run = makeHandlerAction(a, error);
+    if (!run) return false;
+    actions_.push_back(std::move(run));
   }
   return true;
 }

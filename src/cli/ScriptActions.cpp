@@ -9,14 +9,18 @@
 #include <vector>
 
 #include "cli/CliHost.h"
+#include "cli/ViewNames.h"
 #include "colours/ColourMenuItems.h"
 #include "colours/ColourSets.h"
+#include "core/Dispatch.h"
 #include "core/BmpFile.h"
 #include "core/FileNames.h"
 #include "core/JpegFile.h"
 #include "core/NumberText.h"
 #include "core/Registry.h"
+#include "program/ProgramRegistry.h"
 #include "core/Session.h"
+#include "fractals/FractalState.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/PictureMouse.h"
 
@@ -90,15 +94,17 @@ std::string writePicture(const Session& s, const std::string& file) {
   return r.ok ? std::string() : file + ": " + r.error;
 }
 
-const ControlSpec* findControl(const std::string& name) {
-  for (const PageSpec& p : Registry::program().pages())
-    for (const ControlSpec& c : p.controls)
+const ControlDef* findControl(const std::string& name) {
+  for (const PageDef& p : programRegistry().pages())
+    for (const ControlDef& c : p.controls)
       if (c.name == name) return &c;
   return nullptr;
 }
 
-Action handlerAction(const std::string& name, std::string& error) {
-  if (Registry::program().handler(name) == nullptr) {
+}  // namespace
+
+Action makeHandlerAction(const std::string& name, std::string& error) {
+  if (!programRegistry().runs(name)) {
     error = "the command " + name + " is not available";
     return {};
   }
@@ -107,6 +113,8 @@ Action handlerAction(const std::string& name, std::string& error) {
     return std::string();
   };
 }
+
+namespace {
 
 Action setAction(const std::string& value, std::string& error) {
   const auto eq = value.find('=');
@@ -131,9 +139,11 @@ Action mouseAction(const std::string& option, const std::string& value, std::str
   }
   const std::vector<int> v = *p;
   return [v, drag](Context& c) {
-    ImageMouseDown(c.session, v[0], v[1]);
-    if (drag) ImageMouseMove(c.session, v[2], v[3]);
-    ImageMouseUp(c.session, drag ? v[2] : v[0], drag ? v[3] : v[1]);
+    runGuarded(c.session, [&] {
+      ImageMouseDown(c.session, v[0], v[1]);
+      if (drag) ImageMouseMove(c.session, v[2], v[3]);
+      ImageMouseUp(c.session, drag ? v[2] : v[0], drag ? v[3] : v[1]);
+    });
     return std::string();
   };
 }
@@ -168,7 +178,7 @@ Action colourSetAction(const std::string& option, const std::string& value, std:
     for (const ColourSetItem& item : kColourSet256Items)
       if (item.number == *n) handler = item.handlerName;
   }
-  return handlerAction(handler, error);
+  return makeHandlerAction(handler, error);
 }
 
 // Options that set something of the host or the session.
@@ -195,12 +205,15 @@ Action settingAction(const std::string& option, const std::string& value, std::s
     if (!n) return error = option + " needs a whole number", Action{};
     return [option, n = *n](Context& c) {
       if (option == "--steps") c.host.stepLimit = std::max<long long>(n, 1);
-      if (option == "--threads") c.session.threads = static_cast<int>(n);
+      if (option == "--threads") fractalState(c.session).threads = static_cast<int>(n);
       if (option == "--stop-at-column") c.host.stopAtColumn = static_cast<int>(n);
       return std::string();
     };
   }
   if (option == "--every-view") {
+    if (!viewName(value, 1))
+      return error = "--every-view needs a file name with one number in it, e.g. view%02d.bmp",
+             Action{};
     return [value](Context& c) {
       c.host.everyViewPattern = value;
       return std::string();
@@ -253,12 +266,12 @@ Action makeValueAction(const std::string& option, const std::string& value, std:
   if (option == "--size") return sizeAction(value, error);
   if (option == "--colors16" || option == "--colors256")
     return colourSetAction(option, value, error);
-  if (option == "--key") return handlerAction("FormKeyDown", error);
+  if (option == "--key") return makeHandlerAction("FormKeyDown", error);
   if (option == "--out") {
     return [value](Context& c) { return writePicture(c.session, value); };
   }
   if (option == "--open") {
-    Action open = handlerAction("FileOpenClick", error);
+    Action open = makeHandlerAction("FileOpenClick", error);
     if (!open) return {};
     return [value, open](Context& c) {
       c.host.dialogAnswers.push_front({value});
@@ -269,13 +282,13 @@ Action makeValueAction(const std::string& option, const std::string& value, std:
 }
 
 std::string listRegistry() {
-  const Registry& r = Registry::program();
+  const Registry& r = programRegistry();
   std::string out = "Handlers:\n";
-  for (const HandlerSpec& h : r.handlers())
+  for (const HandlerDef& h : r.handlers())
     out += "  " + h.name + "  \"" + h.caption + "\"  (" + h.window + ")\n";
   out += "Controls:\n";
-  for (const PageSpec& p : r.pages()) {
-    for (const ControlSpec& c : p.controls) {
+  for (const PageDef& p : r.pages()) {
+    for (const ControlDef& c : p.controls) {
       std::string value = c.defaultText;
       if (c.kind == ControlKind::RadioGroup) value = std::to_string(c.defaultIndex);
       if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::Toggle)

@@ -10,6 +10,9 @@ namespace vorlane {
 // error text when the option is unknown or its value does not parse.
 Script::Action makeValueAction(const std::string& option, const std::string& value,
                                std::string& error);
+// The action that runs a handler; empty with an error text when the handler is unknown or not
+// in this version.
+Script::Action makeHandlerAction(const std::string& name, std::string& error);
 // Every handler with its caption and every control with its default.
 std::string listRegistry();
 

@@ -8,6 +8,7 @@
 #include "cli/Script.h"
 #include "core/ProgramFolder.h"
 #include "core/Session.h"
+#include "program/ProgramRegistry.h"
 #include "mainwindow/Startup.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   CliHost host;
-  Session session(host);
+  Session session(host, programRegistry());
   host.attach(session);
   session.state.ProgramFolder = programFolderOf(argv[0]);
   MainFormCreate(session, false);

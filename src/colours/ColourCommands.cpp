@@ -3,6 +3,7 @@
 #include "colours/ColourMenuItems.h"
 #include "colours/ColourSets.h"
 #include "colours/PickerCommands.h"
+#include "colours/VistaColours.h"
 #include "core/MainMenuNames.h"
 #include "core/Registry.h"
 #include "core/Session.h"
@@ -42,6 +43,7 @@ void registerColourCommands(Registry& r) {
   registerBackgroundItems(r);
   registerColourSetItems(r);
   registerPickerCommands(r);
+  registerVistaColours(r);
 }
 
 }  // namespace vorlane

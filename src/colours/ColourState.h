@@ -2,6 +2,7 @@
 
 #include "core/Colour.h"
 #include "core/Raster.h"
+#include "core/Session.h"
 
 namespace vorlane {
 
@@ -20,5 +21,9 @@ struct ColourState {
   SwatchState swatches;
   Colour lastPickedColour = colours::Black;  // where the pickers' colour dialog starts
 };
+
+inline ColourState& colourState(Session& s) {
+  return s.part<ColourState>();
+}
 
 }  // namespace vorlane

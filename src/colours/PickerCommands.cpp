@@ -25,7 +25,7 @@ void showComponents(Session& s, Colour c) {
 
 // Colour dialog for one entry; the entry takes the choice on OK. Returns the entry.
 Colour chooseEntryColour(Session& s, Colour entry) {
-  Colour& last = s.colour->lastPickedColour;
+  Colour& last = colourState(s).lastPickedColour;
   if (const auto chosen = s.host.colourDialog(last)) {
     last = *chosen & 0xFFFFFFu;
     return last;
@@ -148,17 +148,19 @@ void subvert256(Session& s) {
 
 // ---- registration ------------------------------------------------------------------------
 
-ControlSpec fileEdit(const char* name, const char* text) {
+ControlDef fileEdit(const char* name, const char* text) {
   return builders::edit(name, "", text, "Color File Name");
 }
 
-ControlSpec subversionGroup() {
+ControlDef subversionGroup() {
   return builders::radio(picker::SubversionColorRG, "Subversion Color",
                          {"Blue", "Aqua", "Green", "Yellow", "Purple", "Red", "Gray"}, 0);
 }
 
-void addButton(Registry& r, const char* name, const char* caption, void (*run)(Session&)) {
-  r.addHandler({name, caption, "TFractalForm", run});
+void addButton(Registry& r, const char* name, const char* caption, void (*run)(Session&),
+               const char* hint = "") {
+  r.addHandler(
+      {.name = name, .caption = caption, .window = "TFractalForm", .run = run, .hint = hint});
 }
 
 void register16Picks(Registry& r) {
@@ -168,14 +170,15 @@ void register16Picks(Registry& r) {
              "",
              kHelp16Picks,
              {fileEdit(picker::Color16FileEdit, "COLOR16FILE.1CP"), subversionGroup()}});
-  addButton(r, "Color16OpenClick", "&Open", open16);
-  addButton(r, "Color16SaveClick", "&Save", save16);
-  addButton(r, "Color16ClearClick", "&Clear", clear16);
-  addButton(r, "Color16RandomClick", "&Random", random16);
+  addButton(r, "Color16OpenClick", "&Open", open16, "Open Colors");
+  addButton(r, "Color16SaveClick", "&Save", save16, "Color Saver");
+  addButton(r, "Color16ClearClick", "&Clear", clear16, "Clear Colors");
+  addButton(r, "Color16RandomClick", "&Random", random16, "Random Fill");
   addButton(r, "Color16SubvertClick", "Su&bvert", subvert16);
-  addButton(r, "Color16SetClick", "Se&t 16", set16);
+  addButton(r, "Color16SetClick", "Se&t 16", set16, "Set 256 Colors");
   addButton(r, "Color16InvertClick", "&Invert", invert16);
-  addButton(r, "Color16HelpClick", "&Help", [](Session& s) { s.host.showHelp(kHelp16Picks); });
+  addButton(
+      r, "Color16HelpClick", "&Help", [](Session& s) { s.host.showHelp(kHelp16Picks); }, "Help");
 }
 
 void register256Picker(Registry& r) {
@@ -185,14 +188,16 @@ void register256Picker(Registry& r) {
              "",
              kHelp256Picker,
              {fileEdit(picker::Color256FileEdit, "COLORFILE.2CP")}});
-  addButton(r, "Color256OpenClick", "&Open", open256);
-  addButton(r, "Color256SaveClick", "&Save", save256);
-  addButton(r, "Color256ClearClick", "&Clear", clear256);
-  addButton(r, "Color256RandomClick", "&Random", random256);
-  addButton(r, "Color256SetClick", "Se&t 256", set256);
+  addButton(r, "Color256OpenClick", "&Open", open256, "Open Colors");
+  addButton(r, "Color256SaveClick", "&Save", save256, "Color Saver");
+  addButton(r, "Color256ClearClick", "&Clear", clear256, "Clear Colors");
+  addButton(r, "Color256RandomClick", "&Random", random256, "Random Fill");
+  addButton(r, "Color256SetClick", "Se&t 256", set256, "Set 256 Colors");
   addButton(r, "Color256InvertClick", "&Invert", invert256);
   addButton(r, "Color256SubvertClick", "Sub&vert", subvert256);
-  addButton(r, "Color256HelpClick", "&Help", [](Session& s) { s.host.showHelp(kHelp256Picker); });
+  addButton(
+      r, "Color256HelpClick", "&Help", [](Session& s) { s.host.showHelp(kHelp256Picker); },
+      "Help");
 }
 
 }  // namespace

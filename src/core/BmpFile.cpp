@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
-#include <random>
 #include <system_error>
 #include <vector>
 
@@ -27,10 +26,6 @@ constexpr std::uintmax_t kMaxFileBytes = 512u * 1024 * 1024;
 constexpr std::int32_t kPixelsPerMetre = 3780;  // 96 dots per inch
 
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
-
-std::string systemErrorText(int error) {
-  return std::generic_category().message(error);
-}
 
 // ---- reading ------------------------------------------------------------------------------
 
@@ -413,39 +408,6 @@ void putU32(std::string& out, std::size_t offset, std::uint32_t value) {
   putU16(out, offset + 2, value >> 16);
 }
 
-std::filesystem::path temporaryNameFor(const std::filesystem::path& path) {
-  static thread_local std::mt19937 generator{std::random_device{}()};
-  const std::string name =
-      "." + path.filename().string() + "." + std::to_string(generator() % 100000000u) + ".tmp";
-  return path.parent_path() / name;
-}
-
-int createTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = temporaryNameFor(path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-WriteResult failedWrite(int error, const std::filesystem::path& temporary) {
-  ::unlink(temporary.c_str());
-  return {false, systemErrorText(error)};
-}
-
 // ---- reading files ------------------------------------------------------------------------
 
 BmpReadResult readFailure(std::string error) {
@@ -536,20 +498,6 @@ WriteResult writeBmp(const std::filesystem::path& path, const Raster& raster) {
   const std::string bytes = encodeBmp(raster);
   if (bytes.empty()) return {false, "the picture is too large for a BMP file"};
   return writeWholeFile(path, bytes);
-}
-
-WriteResult writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path temporary;
-  const int fd = createTemporary(path, temporary);
-  if (fd < 0) return {false, systemErrorText(errno)};
-  if (!writeAll(fd, bytes)) {
-    const int error = errno;
-    ::close(fd);
-    return failedWrite(error, temporary);
-  }
-  if (::close(fd) != 0) return failedWrite(errno, temporary);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) return failedWrite(errno, temporary);
-  return {true, {}};
 }
 
 }  // namespace vorlane

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/AtomicFile.h"
 #include "core/Raster.h"
 
 namespace vorlane {
@@ -31,19 +32,10 @@ struct BmpReadResult {
 BmpReadResult readBmp(const std::filesystem::path& path, Raster& raster);
 BmpReadResult decodeBmp(const std::uint8_t* data, std::size_t size, Raster& raster);
 
-struct WriteResult {
-  bool ok = false;
-  std::string error;  // the system's text for the failed operation, or why nothing was written
-};
-
 // Writes a 24-bit uncompressed bitmap, bottom-up rows padded to 4 bytes, 96 dpi. An empty
 // picture is refused. encodeBmp gives the file's bytes (none for an empty picture or one too
 // large for the format).
 WriteResult writeBmp(const std::filesystem::path& path, const Raster& raster);
 std::string encodeBmp(const Raster& raster);
-
-// Writes `bytes` to a new file beside `path` and renames it over `path`, so a failure never
-// leaves a partly written file under that name.
-WriteResult writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace vorlane

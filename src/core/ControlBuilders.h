@@ -10,9 +10,9 @@ namespace vorlane::builders {
 
 // Short builders for the control descriptions of the windows' pages.
 
-inline ControlSpec edit(std::string name, std::string caption, std::string text,
+inline ControlDef edit(std::string name, std::string caption, std::string text,
                         std::string hint = {}) {
-  ControlSpec c;
+  ControlDef c;
   c.name = std::move(name);
   c.kind = ControlKind::Edit;
   c.caption = std::move(caption);
@@ -21,9 +21,9 @@ inline ControlSpec edit(std::string name, std::string caption, std::string text,
   return c;
 }
 
-inline ControlSpec radio(std::string name, std::string caption, std::vector<std::string> items,
+inline ControlDef radio(std::string name, std::string caption, std::vector<std::string> items,
                          int index, std::string hint = {}) {
-  ControlSpec c;
+  ControlDef c;
   c.name = std::move(name);
   c.kind = ControlKind::RadioGroup;
   c.caption = std::move(caption);
@@ -33,9 +33,9 @@ inline ControlSpec radio(std::string name, std::string caption, std::vector<std:
   return c;
 }
 
-inline ControlSpec check(std::string name, ControlKind kind, std::string caption,
+inline ControlDef check(std::string name, ControlKind kind, std::string caption,
                          std::string hint = {}) {
-  ControlSpec c;
+  ControlDef c;
   c.name = std::move(name);
   c.kind = kind;
   c.caption = std::move(caption);
@@ -43,8 +43,8 @@ inline ControlSpec check(std::string name, ControlKind kind, std::string caption
   return c;
 }
 
-inline ControlSpec upDown(std::string name, std::string position, std::string hint = {}) {
-  ControlSpec c;
+inline ControlDef upDown(std::string name, std::string position, std::string hint = {}) {
+  ControlDef c;
   c.name = std::move(name);
   c.kind = ControlKind::UpDown;
   c.defaultText = std::move(position);

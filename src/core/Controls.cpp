@@ -6,21 +6,22 @@
 
 namespace vorlane {
 
-void Controls::define(const ControlSpec& spec) {
+void Controls::define(const ControlDef& def) {
+  if (has(def.name)) throw std::logic_error("control defined twice: " + def.name);
   Value v;
-  v.spec = spec;
-  v.text = spec.defaultText;
-  v.index = spec.defaultIndex;
-  v.checked = spec.defaultChecked;
-  values_[spec.name] = std::move(v);
+  v.def = def;
+  v.text = def.defaultText;
+  v.index = def.defaultIndex;
+  v.checked = def.defaultChecked;
+  values_[def.name] = std::move(v);
 }
 
 bool Controls::has(std::string_view name) const {
   return values_.find(name) != values_.end();
 }
 
-const ControlSpec& Controls::spec(std::string_view name) const {
-  return get(name).spec;
+const ControlDef& Controls::def(std::string_view name) const {
+  return get(name).def;
 }
 
 std::vector<std::string> Controls::names() const {
@@ -55,7 +56,7 @@ void Controls::setText(std::string_view name, std::string_view text) {
   Value& v = get(name);
   if (v.text == text) return;
   v.text = std::string(text);
-  changed(v.spec.name);
+  changed(v.def.name);
 }
 
 int Controls::index(std::string_view name) const {
@@ -66,7 +67,7 @@ void Controls::setIndex(std::string_view name, int index) {
   Value& v = get(name);
   if (v.index == index) return;
   v.index = index;
-  changed(v.spec.name);
+  changed(v.def.name);
 }
 
 bool Controls::checked(std::string_view name) const {
@@ -77,7 +78,7 @@ void Controls::setChecked(std::string_view name, bool checked) {
   Value& v = get(name);
   if (v.checked == checked) return;
   v.checked = checked;
-  changed(v.spec.name);
+  changed(v.def.name);
 }
 
 bool Controls::enabled(std::string_view name) const {
@@ -88,7 +89,7 @@ void Controls::setEnabled(std::string_view name, bool enabled) {
   Value& v = get(name);
   if (v.enabled == enabled) return;
   v.enabled = enabled;
-  changed(v.spec.name);
+  changed(v.def.name);
 }
 
 const std::vector<std::string>& Controls::lines(std::string_view name) const {
@@ -98,18 +99,18 @@ const std::vector<std::string>& Controls::lines(std::string_view name) const {
 void Controls::setLines(std::string_view name, std::vector<std::string> lines) {
   Value& v = get(name);
   v.lines = std::move(lines);
-  changed(v.spec.name);
+  changed(v.def.name);
 }
 
 void Controls::appendLine(std::string_view name, std::string_view line) {
   Value& v = get(name);
   v.lines.emplace_back(line);
-  changed(v.spec.name);
+  changed(v.def.name);
 }
 
 bool Controls::assign(std::string_view name, std::string_view value) {
   if (!has(name)) return false;
-  const ControlSpec& s = spec(name);
+  const ControlDef& s = def(name);
   switch (s.kind) {
     case ControlKind::Edit:
     case ControlKind::UpDown:

@@ -19,7 +19,7 @@ enum class ControlKind {
 };
 
 // The description of one control: the system's name, caption and default.
-struct ControlSpec {
+struct ControlDef {
   std::string name;
   ControlKind kind = ControlKind::Edit;
   std::string caption;             // label, group caption or menu caption
@@ -36,9 +36,10 @@ class Controls {
  public:
   using Listener = std::function<void(const std::string& name)>;
 
-  void define(const ControlSpec& spec);
+  // Adds a control with its default; a name defined before is refused (std::logic_error).
+  void define(const ControlDef& def);
   bool has(std::string_view name) const;
-  const ControlSpec& spec(std::string_view name) const;
+  const ControlDef& def(std::string_view name) const;
   std::vector<std::string> names() const;
 
   const std::string& text(std::string_view name) const;
@@ -62,7 +63,7 @@ class Controls {
 
  private:
   struct Value {
-    ControlSpec spec;
+    ControlDef def;
     std::string text;
     int index = -1;
     bool checked = false;

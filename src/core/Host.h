@@ -50,8 +50,10 @@ class Host {
   // Let pending window events be processed. May throw RunAborted when the program is ending.
   virtual void processEvents() = 0;
   virtual void stopPoint(StopPoint) {}
-  // An escape-time run is about to let events be processed before computing this column.
-  virtual void escapeTimeColumn(int) {}
+  // A long loop is about to let events be processed before its step `step`: a script or a
+  // test may act there (press a key, click the picture). Loops name themselves, e.g.
+  // "column" for the escape-time runs' columns.
+  virtual void checkpoint(std::string_view /*loop*/, long long /*step*/) {}
 
   virtual void message(std::string_view text, std::string_view caption) = 0;
   virtual Answer ask(std::string_view text, std::string_view caption, Buttons buttons) = 0;

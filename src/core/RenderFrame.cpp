@@ -34,9 +34,11 @@ void BeginRender(Session& s) {
 void FinishRender(Session& s) {
   ProgramState& st = s.state;
   if (st.DoneSignalOn) {
-    if (s.controls.checked(menu::ProcessingDoneAlarm))
+    // A session without the main window's menu has no signal chosen.
+    const auto chosen = [&](const char* item) { return s.controls.has(item) && s.controls.checked(item); };
+    if (chosen(menu::ProcessingDoneAlarm))
       s.host.beep(400, 400);
-    else if (s.controls.checked(menu::ProcessingDoneVoices))
+    else if (chosen(menu::ProcessingDoneVoices))
       s.host.playSoundFile(st.ProgramFolder / "DONE.WAV");
   }
   s.BackupBitmap.assign(s.ImageSurface);
@@ -90,10 +92,6 @@ void progressRow(Session& s, int row, int rows) {
 
 void progressEnd(Session& s) {
   s.host.setProgress(false, 0);
-}
-
-std::string IntToText(long long n) {
-  return intToText(n);
 }
 
 }  // namespace vorlane

@@ -34,7 +34,4 @@ void progressBegin(Session& s);
 void progressRow(Session& s, int row, int rows);
 void progressEnd(Session& s);
 
-// Decimal text of n.
-std::string IntToText(long long n);
-
 }  // namespace vorlane

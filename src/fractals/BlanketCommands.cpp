@@ -21,7 +21,7 @@ void BMediaOpenClick(Session& s) {
 }  // namespace
 
 void registerBlanketCommands(Registry& r) {
-  r.addHandler({"BMediaOpenClick", "Open", "TFractalForm", BMediaOpenClick});
+  r.addHandler({"BMediaOpenClick", "Open...", "TFractalForm", BMediaOpenClick});
 }
 
 }  // namespace vorlane

@@ -44,7 +44,7 @@ RunSetup selectDragonPoints(Session& s) {
         "Dragon Base Point Generation needs\r\nTo know to Mouse to select a Dragon Point\r\n"
         "Please use: Generate a Dragon Point\r\nFor Generation of Starting Dragon Points",
         "State of Confusion");
-  if (s.fractal->SanMarcosRequest != 0) sanMarcosSettings(s.state);
+  if (fractalState(s).SanMarcosRequest != 0) sanMarcosSettings(s.state);
   return {};
 }
 
@@ -117,7 +117,7 @@ void DragonSetsClick(Session& s) {
 }
 
 void DragonPointsClick(Session& s) {
-  if (s.fractal->SanMarcosRequest == 0 && s.state.ImageFileName == kNoFractalPicture) {
+  if (fractalState(s).SanMarcosRequest == 0 && s.state.ImageFileName == kNoFractalPicture) {
     s.host.message(
         "Dragon Base point Generation requires loading\r\na Dragon set to select a point from",
         "Reallly BAD Error");
@@ -134,7 +134,7 @@ void SanMarcosDragonClick(Session& s) {
     FractalState& fs;
     explicit Request(FractalState& f) : fs(f) { fs.SanMarcosRequest = 1; }
     ~Request() { fs.SanMarcosRequest = 0; }
-  } request(*s.fractal);
+  } request(fractalState(s));
   DragonPointsClick(s);
 }
 

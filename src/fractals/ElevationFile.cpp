@@ -10,6 +10,7 @@
 #include "core/ErrorReport.h"
 #include "core/RenderFrame.h"
 #include "core/Session.h"
+#include "elevation/ElevationGridFile.h"
 #include "fractals/FractalRecord.h"
 
 namespace vorlane {
@@ -20,15 +21,6 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
-
-void encodeColumn(const ElevationModel& e, int column, std::vector<unsigned char>& out) {
-  out.resize(static_cast<std::size_t>(e.gridHeight) * 4);
-  const std::int32_t* counts = &e.ElevationGrid[static_cast<std::size_t>(column) * e.gridHeight];
-  for (int r = 0; r < e.gridHeight; ++r) {
-    const auto v = static_cast<std::uint32_t>(counts[r]);
-    for (int b = 0; b < 4; ++b) out[static_cast<std::size_t>(r) * 4 + b] = (v >> (8 * b)) & 0xFF;
-  }
-}
 
 bool failed(Session& s, const std::string& file) {
   generalErrorReport(s.host, file + ": " + std::strerror(errno));
@@ -43,19 +35,20 @@ bool WriteElevationFile(Session& s) {
   const std::string name = companionFile(s.state.ImageFileName, ".BIN").string();
   File file(std::fopen(name.c_str(), "wb"));
   if (!file) return failed(s, name);
+  ElevationModel& model = elevationModel(s);
   std::vector<unsigned char> bytes;
   // Events served between columns may resize the grid: each column reads it afresh.
-  for (int c = 0; c < s.elevation.gridWidth; ++c) {
+  for (int c = 0; c < model.gridWidth; ++c) {
     s.host.setProgress(true, progressPercent(c, s.state.ImageWidth));
     s.host.processEvents();
-    if (c >= s.elevation.gridWidth) break;
-    encodeColumn(s.elevation, c, bytes);
+    if (c >= model.gridWidth) break;
+    encodeGridColumn(model, c, bytes);
     if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
       return failed(s, name);
   }
   if (std::fclose(file.release()) != 0) return failed(s, name);
-  s.elevation.ElevationFileName = name;
-  s.elevation.releaseGrid();
+  model.ElevationFileName = name;
+  model.releaseGrid();
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/RenderFrame.h"
 #include "core/Session.h"
+#include "elevation/ElevationModel.h"
 #include "fractals/ColumnBlockWriter.h"
 #include "fractals/ColumnScheduler.h"
 #include "fractals/ElevationFile.h"
@@ -37,7 +38,7 @@ void writeBackWindow(Session& s) {
 }
 
 bool setUpElevations(Session& s, int width, int height) {
-  ElevationModel& e = s.elevation;
+  ElevationModel& e = elevationModel(s);
   if (!e.resizeGrid(width, height)) {
     generalErrorReport(s.host, "Not enough memory for an elevation grid of " + intToText(width) +
                                    " x " + intToText(height) + ".");
@@ -64,26 +65,26 @@ void storeElevations(ElevationModel& e, int column, const ColumnCell* cells, int
 int computeColumns(Session& s, const EscapeTimeGenerator& g, const RunSnapshot& run, Raster& work,
                    bool elevations) {
   ColumnScheduler columns(run.firstColumn, run.width, run.height,
-                          ColumnScheduler::threadsFor(s.threads),
+                          ColumnScheduler::threadsFor(fractalState(s).threads),
                           [&](int c, ColumnCell* cells) { g.kernel(run, c, cells); });
   ColumnBlockWriter picture(work, run.height);
   long long countSum = 0;
   for (int c = run.firstColumn; c < run.width; ++c) {
-    if (s.fractal->FractalKeyStop != 0) {
+    if (fractalState(s).FractalKeyStop != 0) {
       picture.flush();
-      s.fractal->lastRunCountSum = countSum;
+      fractalState(s).lastRunCountSum = countSum;
       return c;
     }
     s.host.setProgress(true, progressPercent(c, run.width));
-    s.host.escapeTimeColumn(c);
+    s.host.checkpoint(kColumnCheckpoint, c);
     s.host.processEvents();
     const ColumnCell* cells = columns.take(c);
     for (int r = 0; r < run.height; ++r) countSum += cells[r].count;
     picture.add(c, cells);
-    if (elevations) storeElevations(s.elevation, c, cells, run.height);
+    if (elevations) storeElevations(elevationModel(s), c, cells, run.height);
   }
   picture.flush();
-  s.fractal->lastRunCountSum = countSum;
+  fractalState(s).lastRunCountSum = countSum;
   return -1;
 }
 
@@ -139,7 +140,7 @@ void runEscapeTime(Session& s, const EscapeTimeGenerator& g) {
   BeginRender(s);
   s.host.setProgress(true, 0);
   s.host.processEvents();
-  s.fractal->FractalKeyStop = 0;
+  fractalState(s).FractalKeyStop = 0;
   st.FractalCaller = g.caller;
   const int width = st.ImageWidth;
   const int height = st.ImageHeight;
@@ -158,7 +159,7 @@ void runEscapeTime(Session& s, const EscapeTimeGenerator& g) {
   s.ImageSurface.assign(work);
   work = Raster();  // the working copy's memory goes before the picture is saved
   s.host.pictureChanged();
-  if (s.fractal->FractalKeyStop == 0 && !SaveImage(s)) return endProgress(s);
+  if (fractalState(s).FractalKeyStop == 0 && !SaveImage(s)) return endProgress(s);
   FinishRender(s);
   if (elevations && !WriteElevationFile(s)) return endProgress(s);
   endProgress(s);

@@ -10,6 +10,9 @@ namespace vorlane {
 
 struct Session;
 
+// The name under which a run's columns reach Host::checkpoint.
+inline constexpr const char* kColumnCheckpoint = "column";
+
 // The parameters of one run, copied when the column loop starts, so that commands served
 // while events are processed (a point pick, another run) cannot change what is computed.
 struct RunSnapshot {

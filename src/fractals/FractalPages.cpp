@@ -13,7 +13,7 @@ namespace {
 using builders::edit;
 using builders::radio;
 
-std::vector<ControlSpec> generatorPageControls(const FractalPage& p) {
+std::vector<ControlDef> generatorPageControls(const FractalPage& p) {
   std::vector<std::string> setItems(kSetSelectionItems.begin(), kSetSelectionItems.end());
   setItems.emplace_back(p.fifthSetItem);
   std::vector<std::string> colourItems(kColourItems.begin(), kColourItems.end());
@@ -36,7 +36,7 @@ std::vector<ControlSpec> generatorPageControls(const FractalPage& p) {
   };
 }
 
-ControlSpec toggle(std::string name) {
+ControlDef toggle(std::string name) {
   return builders::check(std::move(name), ControlKind::Toggle, "Make 3D Elevations",
                          "Make 3D Elevations");
 }
@@ -51,7 +51,7 @@ const FractalPage& fractalPage(const char* prefix) {
 
 void registerFractalWindowPages(Registry& r) {
   for (const FractalPage& p : kFractalPages) {
-    PageSpec page{"TFractalForm", p.name, p.caption, "", p.helpTopic, generatorPageControls(p)};
+    PageDef page{"TFractalForm", p.name, p.caption, "", p.helpTopic, generatorPageControls(p)};
     if (std::strcmp(p.prefix, "FM") == 0) {
       page.controls.push_back(toggle("MandelbrotSets3D"));
       page.controls.push_back(toggle("JuliaPoints3D"));
@@ -62,7 +62,7 @@ void registerFractalWindowPages(Registry& r) {
     r.addPage(std::move(page));
   }
   r.addPage({"TFractalForm", "Blanket", "&Blanket", "Rainy days and Sundays", 1600, {}});
-  ControlSpec memo = builders::check("Memo1", ControlKind::Memo, "", "Fractal Data dumped here");
+  ControlDef memo = builders::check("Memo1", ControlKind::Memo, "", "Fractal Data dumped here");
   r.addPage({"TFractalForm", "RecordReader", "&Recorder", "", 1700, {memo}});
   r.addPage({"TFractalForm", "Color16Picker", "16 &Picks", "", 1800, {}});
   r.addPage(

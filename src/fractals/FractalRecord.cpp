@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/BmpFile.h"
-#include "core/ElevationModel.h"
+#include "elevation/ElevationModel.h"
 #include "core/ErrorReport.h"
 #include "core/ExtendedCodec.h"
 #include "core/NumberText.h"
@@ -108,7 +108,7 @@ bool readRecordInto(Session& s, const fs::path& file) {
     generalErrorReport(s.host, problem);
     return false;
   }
-  apply(*values, s.state, s.elevation);
+  apply(*values, s.state, elevationModel(s));
   return true;
 }
 
@@ -172,8 +172,8 @@ std::optional<FractalRecordValues> decodeFractalRecord(std::span<const std::uint
 }
 
 bool WriteFractalRecord(Session& s) {
-  const char* extension = s.fractal->FractalKeyStop == 1 ? ".TMP" : ".RCD";
-  const FractalRecordBytes bytes = encodeFractalRecord(s.state, s.elevation);
+  const char* extension = fractalState(s).FractalKeyStop == 1 ? ".TMP" : ".RCD";
+  const FractalRecordBytes bytes = encodeFractalRecord(s.state, elevationModel(s));
   const WriteResult written =
       writeWholeFile(companionFile(s.state.ImageFileName, extension),
                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/Session.h"
+
 namespace vorlane {
 
 // Flags of the escape-time subsystem that live for the whole run.
@@ -13,6 +15,11 @@ struct FractalState {
   std::uint8_t JuliaElevationOn = 0;
   // Sum of the pixels' counts over the columns the last run computed (for measurements).
   long long lastRunCountSum = 0;
+  int threads = 0;  // worker threads for column computation; 0: one per core
 };
+
+inline FractalState& fractalState(Session& s) {
+  return s.part<FractalState>();
+}
 
 }  // namespace vorlane

@@ -37,7 +37,7 @@ RunSetup selectMandelbrot(Session& s) {
   const int mode = setSelectionMode(s, "FM");
   mandelbrotChecks(s, mode);
   selectSet(s, kMandelbrotRule, mode);
-  FractalState& fs = *s.fractal;
+  FractalState& fs = fractalState(s);
   if (fs.JuliaBaseRequest != 0) {
     // The base picture on which Julia constants are picked: a Mandelbrot set named as a point
     // picture.
@@ -51,7 +51,7 @@ RunSetup selectMandelbrot(Session& s) {
 RunSetup selectJulia(Session& s) {
   const int mode = setSelectionMode(s, "FM");
   selectSet(s, kJuliaRule, mode);
-  return {s.fractal->JuliaElevationOn != 0 && mode != kCompleteStopFile};
+  return {fractalState(s).JuliaElevationOn != 0 && mode != kCompleteStopFile};
 }
 
 void mandelbrotKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
@@ -136,7 +136,7 @@ void MandelbrotSetsClick(Session& s) {
 
 void JuliaPointsClick(Session& s) {
   if (setSelectionMode(s, "FM") == kGenerateBase) {
-    s.fractal->JuliaBaseRequest = 1;
+    fractalState(s).JuliaBaseRequest = 1;
     MandelbrotSetsClick(s);
     return;
   }
@@ -152,14 +152,14 @@ void JuliaPointsClick(Session& s) {
 }
 
 void MandelbrotSets3DClick(Session& s) {
-  FractalState& fs = *s.fractal;
+  FractalState& fs = fractalState(s);
   fs.MandelElevationOn = fs.MandelElevationOn ? 0 : 1;
   s.controls.setChecked("MandelbrotSets3D", fs.MandelElevationOn != 0);
   showPanelState(s, fs.MandelElevationOn != 0 || fs.JuliaElevationOn != 0);
 }
 
 void JuliaPoints3DClick(Session& s) {
-  FractalState& fs = *s.fractal;
+  FractalState& fs = fractalState(s);
   fs.JuliaElevationOn = fs.JuliaElevationOn ? 0 : 1;
   s.controls.setChecked("JuliaPoints3D", fs.JuliaElevationOn != 0);
   showPanelState(s, fs.JuliaElevationOn != 0);

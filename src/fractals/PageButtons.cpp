@@ -66,7 +66,7 @@ void JuliaPointerClick(Session& s) {
 }
 
 void FormKeyDown(Session& s) {
-  s.fractal->FractalKeyStop = 1;
+  fractalState(s).FractalKeyStop = 1;
 }
 
 }  // namespace vorlane

@@ -136,8 +136,11 @@ void registerImageFileCommands(Registry& r) {
   r.addHandler({"FileSaveClick", "&Save", "TMainForm", [](Session& s) { SaveImage(s); }});
   r.addHandler({"FileSaveAsClick", "Save &As...", "TMainForm", SaveImageAs});
   for (const PageOpen& open : kPageOpens) {
-    r.addHandler({open.handler, "Open", "TFractalForm",
-                  [&open](Session& s) { openFromFractalPage(s, open); }});
+    r.addHandler({.name = open.handler,
+                  .caption = "Open...",
+                  .window = "TFractalForm",
+                  .run = [&open](Session& s) { openFromFractalPage(s, open); },
+                  .hint = "Open"});
   }
 }
 

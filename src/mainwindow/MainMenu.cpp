@@ -10,9 +10,9 @@ namespace vorlane {
 
 namespace {
 
-MenuItemSpec item(std::string name, std::string caption, std::string handler, std::string hint = {},
+MenuItemDef item(std::string name, std::string caption, std::string handler, std::string hint = {},
                   std::string shortcut = {}) {
-  MenuItemSpec m;
+  MenuItemDef m;
   m.name = std::move(name);
   m.caption = std::move(caption);
   m.handler = std::move(handler);
@@ -21,28 +21,28 @@ MenuItemSpec item(std::string name, std::string caption, std::string handler, st
   return m;
 }
 
-MenuItemSpec check(std::string name, std::string caption, std::string handler,
+MenuItemDef check(std::string name, std::string caption, std::string handler,
                    std::string hint = {}, bool checked = false) {
-  MenuItemSpec m = item(std::move(name), std::move(caption), std::move(handler), std::move(hint));
+  MenuItemDef m = item(std::move(name), std::move(caption), std::move(handler), std::move(hint));
   m.checkable = true;
   m.defaultChecked = checked;
   return m;
 }
 
-MenuItemSpec separator() {
-  MenuItemSpec m;
+MenuItemDef separator() {
+  MenuItemDef m;
   m.separator = true;
   return m;
 }
 
-MenuItemSpec submenu(std::string name, std::string caption, std::vector<MenuItemSpec> items,
+MenuItemDef submenu(std::string name, std::string caption, std::vector<MenuItemDef> items,
                      std::string hint = {}) {
-  MenuItemSpec m = item(std::move(name), std::move(caption), {}, std::move(hint));
+  MenuItemDef m = item(std::move(name), std::move(caption), {}, std::move(hint));
   m.items = std::move(items);
   return m;
 }
 
-MenuItemSpec fileMenu() {
+MenuItemDef fileMenu() {
   return submenu(
       "File1", "&File",
       {item("FileOpen", "&Open...", "FileOpenClick", "Open an existing file"),
@@ -55,7 +55,7 @@ MenuItemSpec fileMenu() {
        separator(), item("FileExit", "E&xit", "FileExitClick", "Exit this application")});
 }
 
-MenuItemSpec editMenu() {
+MenuItemDef editMenu() {
   return submenu(
       "Edit1", "&Edit",
       {item("EditCropEdge", "Crop off &edge", "CropEdgeClick", "Crop off Edges"),
@@ -70,22 +70,22 @@ MenuItemSpec editMenu() {
             "Paste into selected area")});
 }
 
-MenuItemSpec imageSizeMenu() {
-  std::vector<MenuItemSpec> sizes;
+MenuItemDef imageSizeMenu() {
+  std::vector<MenuItemDef> sizes;
   for (const ImageSize& size : kImageSizes)
     sizes.push_back(check(size.itemName, size.caption, size.handlerName, {}, size.width == 640));
   return submenu("ImageSize1", "&Image Size", std::move(sizes), "Generated size of Image");
 }
 
-MenuItemSpec backgroundMenu() {
-  std::vector<MenuItemSpec> items;
+MenuItemDef backgroundMenu() {
+  std::vector<MenuItemDef> items;
   for (const BackgroundItem& bg : kBackgroundItems) {
     if (bg.columnBreak) {
       items.push_back(separator());
       items.push_back(check(menu::FractalBack, "Fractal Back", "FractalBackClick",
                             "Fractal Minimizer|Sets Fractal 0 as Backfround Color"));
     }
-    MenuItemSpec m =
+    MenuItemDef m =
         check(bg.itemName, bg.caption, bg.handlerName, bg.hint, bg.colour == 0xFF0000 && bg.fixed);
     m.columnBreak = bg.columnBreak;
     items.push_back(std::move(m));
@@ -94,8 +94,8 @@ MenuItemSpec backgroundMenu() {
                  "Change it, some images fill the image...");
 }
 
-MenuItemSpec foregroundMenu() {
-  std::vector<MenuItemSpec> items;
+MenuItemDef foregroundMenu() {
+  std::vector<MenuItemDef> items;
   for (const ColourSetItem& set : kColourSet16Items)
     items.push_back(check(set.itemName, set.caption, set.handlerName, set.hint, set.number == 3));
   items.push_back(separator());
@@ -105,7 +105,7 @@ MenuItemSpec foregroundMenu() {
                  "Select a Color set");
 }
 
-MenuItemSpec optionsMenu() {
+MenuItemDef optionsMenu() {
   return submenu(
       "Options1", "&Options",
       {check(menu::Draw, "&Draw", "DrawClick", "Lines|Simple lines drawn"),
@@ -119,7 +119,7 @@ MenuItemSpec optionsMenu() {
        separator(), item("Preferences", "P&references...", "PreferencesClick")});
 }
 
-MenuItemSpec helpMenu() {
+MenuItemDef helpMenu() {
   return submenu(
       "Help1", "&Help",
       {item("HelpContents", "&Contents...", "HelpContentsClick",
@@ -133,8 +133,8 @@ MenuItemSpec helpMenu() {
 
 }  // namespace
 
-MenuSpec mainMenuSpec() {
-  MenuSpec m{"TMainForm", "MainMenu1", {}};
+MenuDef mainMenuDef() {
+  MenuDef m{"TMainForm", "MainMenu1", {}};
   m.items = {
       fileMenu(),
       editMenu(),
@@ -149,7 +149,7 @@ MenuSpec mainMenuSpec() {
   return m;
 }
 
-MenuSpec pictureMenuSpec() {
+MenuDef pictureMenuDef() {
   return {"TMainForm",
           "PopupMenu1",
           {item("UnZoom11", "UnZoom 1:1", "UnZoom11Click"),
@@ -161,7 +161,7 @@ MenuSpec pictureMenuSpec() {
 
 // The tool bar's buttons run the same handlers as the menu items; their names carry the hint
 // shown for each button.
-MenuSpec toolBarSpec() {
+MenuDef toolBarDef() {
   return {
       "TMainForm",
       "ToolBar1",

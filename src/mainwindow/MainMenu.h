@@ -5,8 +5,8 @@
 namespace vorlane {
 
 // The main window's menu bar, the picture's pop-up menu and the tool bar.
-MenuSpec mainMenuSpec();
-MenuSpec pictureMenuSpec();
-MenuSpec toolBarSpec();
+MenuDef mainMenuDef();
+MenuDef pictureMenuDef();
+MenuDef toolBarDef();
 
 }  // namespace vorlane

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindowCommands.h"
 
 #include "core/Session.h"
+#include "elevation/ElevationModel.h"
 #include "core/Zoom.h"
 #include "mainwindow/ImageFiles.h"
 #include "mainwindow/ImageSizes.h"
@@ -63,7 +64,7 @@ void registerWindowCommands(Registry& r) {
   addHandler(r, "MathClick", "&Math...", [](Session& s) { s.host.showWindow("TMathForm"); });
   addHandler(r, "FileExitClick", "E&xit", [](Session& s) {
     SaveSettings(s);
-    s.elevation.releaseGrid();
+    elevationModel(s).releaseGrid();
     s.host.closeMainWindow();
   });
 }
@@ -98,9 +99,9 @@ void registerMainWindow(Registry& r) {
   registerImageSizeCommands(r);
   registerImageFileCommands(r);
   registerPreferences(r);
-  r.addMenu(mainMenuSpec());
-  r.addMenu(pictureMenuSpec());
-  r.addMenu(toolBarSpec());
+  r.addMenu(mainMenuDef());
+  r.addMenu(pictureMenuDef());
+  r.addMenu(toolBarDef());
 }
 
 }  // namespace vorlane

@@ -64,7 +64,7 @@ void saveAndClose(Session& s) {
   s.host.hideWindow(kWindow);
 }
 
-PageSpec preferencesPage() {
+PageDef preferencesPage() {
   using namespace builders;
   return {kWindow,
           "PreferenceForm",
@@ -84,29 +84,29 @@ PageSpec preferencesPage() {
 }
 
 void add(Registry& r, const char* name, const char* caption, std::function<void(Session&)> run,
-         const char* window = kWindow) {
-  r.addHandler({name, caption, window, std::move(run)});
+         const char* window = kWindow, const char* hint = "") {
+  r.addHandler({.name = name, .caption = caption, .window = window, .run = std::move(run), .hint = hint});
 }
 
 void registerDialogButtons(Registry& r) {
-  add(r, "PrefFontClick", "Font", chooseFont);
+  add(r, "PrefFontClick", "Font...", chooseFont, kWindow, "Select Font");
   add(r, "PrefMineClick", "Mine",
       [](Session& s) { chooseSwatchColour(s, s.state.MineColor, PaintMineSwatch); });
   add(r, "PrefBombClick", "Bomb",
       [](Session& s) { chooseSwatchColour(s, s.state.BombColor, PaintBombSwatch); });
-  add(r, "PrefLoad16Click", "Load 16 Colors", [](Session& s) {
+  add(r, "PrefLoad16Click", "Open...", [](Session& s) {
     choosePaletteFile(s, "16 Colors File Selection", kPaletteFilter16, pref::Load16Edit,
                       s.state.Color16FileName);
   });
-  add(r, "PrefLoad256Click", "Load 256 Colors", [](Session& s) {
+  add(r, "PrefLoad256Click", "Open...", [](Session& s) {
     choosePaletteFile(s, "256 Colors File Selection", kPaletteFilter256, pref::Load256Edit,
                       s.state.Color256FileName);
   });
-  add(r, "PrefLoad256TooClick", "Load 256 Too", [](Session& s) {
+  add(r, "PrefLoad256TooClick", "Open...", [](Session& s) {
     choosePaletteFile(s, "256 Too Colors File Selection", kPaletteFilter256, pref::Load256TooEdit,
                       s.state.Color256TooFileName);
   });
-  add(r, "PrefLoadProgramClick", "Loaded Program", chooseProgram);
+  add(r, "PrefLoadProgramClick", "Open...", chooseProgram);
   add(r, "PrefSaveClick", "&Save", saveAndClose);
   add(r, "PrefCancelClick", "&Cancel", [](Session& s) { s.host.hideWindow(kWindow); });
   add(r, "PrefHelpClick", "Help", [](Session& s) { s.host.showHelp(kPreferencesHelp); });

@@ -180,12 +180,12 @@ void LoadSettings(Session& s) {
     return;
   }
   std::string problem;
-  if (!readSettingsRecord(path, s.settingsBuffer, problem)) {
+  if (!readSettingsRecord(path, settingsBuffer(s), problem)) {
     generalErrorReport(s.host, problem);
     DefaultSettings(s);
     return;
   }
-  if (s.settingsBuffer[off::AutoSave] != 0)
+  if (settingsBuffer(s)[off::AutoSave] != 0)
     ApplySettings(s);
   else
     DefaultSettings(s);
@@ -197,7 +197,7 @@ void SaveSettings(Session& s) {
   if (!std::filesystem::exists(path, ec))
     s.host.message(pathText(path) + "\r\nDoes NOT Exist:... Will Make it", kProgramCaption);
   CollectSettings(s);
-  const std::string bytes(s.settingsBuffer.begin(), s.settingsBuffer.end());
+  const std::string bytes(settingsBuffer(s).begin(), settingsBuffer(s).end());
   const WriteResult written = writeWholeFile(path, bytes);
   if (!written.ok) {
     generalErrorReport(s.host, pathText(path) + ": " + written.error);
@@ -208,7 +208,7 @@ void SaveSettings(Session& s) {
 
 void CollectSettings(Session& s) {
   ProgramState& st = s.state;
-  SettingsRecord& r = s.settingsBuffer;
+  SettingsRecord& r = settingsBuffer(s);
   putInt32(r, off::FontSlot, 0);
   putInt32(r, off::ImageWidth, st.ImageWidth);
   putInt32(r, off::ImageHeight, st.ImageHeight);
@@ -233,7 +233,7 @@ void CollectSettings(Session& s) {
 
 void ApplySettings(Session& s) {
   std::vector<std::string> refused;
-  const StoredSettings stored = readStoredSettings(s.settingsBuffer, refused);
+  const StoredSettings stored = readStoredSettings(settingsBuffer(s), refused);
   if (!refused.empty()) reportRefusedFields(s, refused);
   applyFontAndSize(s, stored);
   applyColours(s, stored);

@@ -6,12 +6,23 @@
 #include <string>
 #include <string_view>
 
+#include "core/Session.h"
+
 namespace vorlane {
 
 // The settings file FRACTALS.KVZ: one record of 1608 bytes, 32-bit little-endian integers,
 // colours 0x00BBGGRR and short strings (a length byte, then the characters).
 inline constexpr std::size_t kSettingsRecordSize = 1608;
 using SettingsRecord = std::array<std::uint8_t, kSettingsRecordSize>;
+
+// The record as last read from the settings file (all 0 without one): a save keeps the bytes
+// the program does not set.
+struct SettingsBuffer {
+  SettingsRecord bytes{};
+};
+inline SettingsRecord& settingsBuffer(Session& s) {
+  return s.part<SettingsBuffer>().bytes;
+}
 
 inline constexpr const char* kSettingsFileName = "FRACTALS.KVZ";
 // Written at offset 836 on every save, never read back.

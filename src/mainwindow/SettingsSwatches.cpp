@@ -6,6 +6,7 @@
 #include "core/BmpFile.h"
 #include "core/ErrorReport.h"
 #include "core/Session.h"
+#include "colours/ColourState.h"
 
 namespace vorlane {
 
@@ -48,7 +49,7 @@ SwatchState::SwatchState()
     : mine(freshSwatch(ProgramState{}.MineColor)), bomb(freshSwatch(ProgramState{}.BombColor)) {}
 
 SwatchState& menuSwatches(Session& s) {
-  return s.colour->swatches;
+  return colourState(s).swatches;
 }
 
 void PaintMineSwatch(Session& s) {

@@ -1,7 +1,7 @@
 #include "mainwindow/Startup.h"
 
 #include "core/Session.h"
-#include "fractals/FractalState.h"
+#include "elevation/ElevationModel.h"
 #include "mainwindow/Settings.h"
 
 namespace vorlane {
@@ -29,8 +29,7 @@ void resetRunAndModeFlags(Session& s) {
   st.ZoomRestorePending = 0;
   st.PolygonPoints[4] = {0, 0};
   st.PaintBrushSize = 10;
-  *s.fractal = FractalState{};
-  s.elevation.ElevationModelType = -1;
+  elevationModel(s).ElevationModelType = -1;
 }
 
 void resetFractalBlock(ProgramState& st) {

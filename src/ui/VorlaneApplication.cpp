@@ -6,6 +6,7 @@
 
 #include "core/ProgramFolder.h"
 #include "core/Session.h"
+#include "program/ProgramRegistry.h"
 #include "ui/ContextHelp.h"
 #include "ui/HintRouter.h"
 #include "ui/ProgramWindows.h"
@@ -15,7 +16,7 @@
 namespace vorlane::ui {
 
 VorlaneApplication::VorlaneApplication(const char* argv0)
-    : host_(std::make_unique<QtHost>()), session_(std::make_unique<Session>(*host_)) {
+    : host_(std::make_unique<QtHost>()), session_(std::make_unique<Session>(*host_, programRegistry())) {
   session_->state.ProgramFolder = programFolderOf(argv0);
   windows_ = std::make_unique<ProgramWindows>(*session_, *host_);
   qApp->installEventFilter(new HintRouter(*windows_->main));

@@ -2,6 +2,7 @@
 
 #include "chaos/AttractorsDispatch.h"
 #include "chaos/ChaosTestSupport.h"
+#include "core/Dispatch.h"
 #include "core/Registry.h"
 
 namespace vorlane {

@@ -10,6 +10,8 @@
 #include "core/Raster.h"
 #include "core/Session.h"
 #include "support/TestHost.h"
+#include "chaos/AttractorsPage.h"
+#include "support/TestRegistry.h"
 
 namespace vorlane::testing {
 
@@ -88,7 +90,7 @@ class ChaosTest : public ::testing::Test {
   }
 
   ViewRecordingHost host;
-  Session s{host};
+  Session s{host, registryOf<registerAttractorsPage>()};
 };
 
 inline bool inside(const Rect& r, int x, int y) {

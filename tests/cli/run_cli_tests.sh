@@ -24,6 +24,15 @@ set -euo pipefail
   [ "$(status "$VORLANE_RENDER" --out "$work/no/such/folder/x.bmp")" = 1 ] ||
     fail "a picture that cannot be written is not an error"
   [ "$(wc -l <err.txt)" = 1 ] || fail "the error is not one line"
+  for pattern in 'view%s.bmp' 'view.bmp' 'v%d%d.bmp' 'v%n.bmp' 'v%5.2f.bmp'; do
+    [ "$(status "$VORLANE_RENDER" --every-view "$pattern")" = 2 ] ||
+      fail "--every-view $pattern accepted"
+  done
+  grep -q "one number in it" err.txt || fail "no clear message for a bad --every-view pattern"
+  "$VORLANE_RENDER" --set MGARG=0 --every-view 'v%%%03d.bmp' MGAOKClick 2>/dev/null
+  [ -f v%001.bmp ] || fail "--every-view v%%%03d.bmp did not write v%001.bmp"
+  [ "$(status "$VORLANE_RENDER" FilePrintClick)" = 2 ] || fail "a command not in this version ran"
+  grep -q "not available" err.txt || fail "no message for a command not in this version"
 )
 
 # ---- Colour sets, pickers and palette files ----

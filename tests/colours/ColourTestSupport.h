@@ -9,10 +9,14 @@
 #include <string>
 
 #include "colours/ColourMenuItems.h"
+#include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "mainwindow/Settings.h"
 #include "support/TestHost.h"
+#include "colours/ColourCommands.h"
+#include "mainwindow/MainWindowCommands.h"
+#include "support/TestRegistry.h"
 
 namespace vorlane::testing {
 
@@ -46,7 +50,7 @@ class ColourSession : public ::testing::Test {
 
   TempFolder folder;
   TestHost host;
-  Session s{host};
+  Session s{host, registryOf<registerMainWindow, registerColourCommands>()};
 };
 
 }  // namespace vorlane::testing

@@ -34,7 +34,7 @@ TEST_F(SixteenPicks, DialogStartsAtTheColourChosenLast) {
       return testing::TestHost::colourDialog(initial);
     }
   } recording;
-  Session other(recording);
+  Session other(recording, s.registry);
   recording.colourAnswers.push_back(0x00ABCDEF);
   pick16Colour(other, 0);
   pick256Colour(other, 7);

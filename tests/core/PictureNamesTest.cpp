@@ -8,6 +8,7 @@
 
 #include "core/Session.h"
 #include "support/TestHost.h"
+#include "support/TestRegistry.h"
 
 namespace vorlane {
 namespace {
@@ -54,7 +55,7 @@ TEST(NextFreeFileName, NameWithoutCounterStaysAsItIs) {
 TEST(MakeUniqueImageName, FreeNameStaysAndTakenNameAdvancesToAnAbsolutePath) {
   TempFolder folder;
   TestHost host;
-  Session s(host);
+  Session s(host, testing::registryOf<>());
   s.state.ImageFileName = "F_MANSET000.BMP";
   MakeUniqueImageName(s);
   EXPECT_EQ(s.state.ImageFileName, "F_MANSET000.BMP");
@@ -68,7 +69,7 @@ TEST(MakeUniqueImageName, AllTakenKeeps999AndSaysSo) {
   TempFolder folder;
   for (int i = 0; i < 1000; ++i) touch(counterName(i));
   TestHost host;
-  Session s(host);
+  Session s(host, testing::registryOf<>());
   s.state.ImageFileName = "A_LORENZ000.BMP";
   MakeUniqueImageName(s);
   EXPECT_EQ(fs::path(s.state.ImageFileName).filename(), "A_LORENZ999.BMP");

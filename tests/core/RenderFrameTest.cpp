@@ -7,14 +7,22 @@
 #include "core/MainMenuNames.h"
 #include "core/Session.h"
 #include "support/TestHost.h"
+#include "support/TestRegistry.h"
 
 namespace vorlane {
 namespace {
 
+// The two items of the main window's Options menu that choose the done signal.
+void addDoneSignalItems(Registry& r) {
+  MenuItemDef alarm{.name = menu::ProcessingDoneAlarm, .checkable = true};
+  MenuItemDef voices{.name = menu::ProcessingDoneVoices, .checkable = true};
+  r.addMenu({.window = "TMainForm", .name = "MainMenu1", .items = {alarm, voices}});
+}
+
 class RenderFrameTest : public ::testing::Test {
  protected:
   testing::TestHost host;
-  Session s{host};
+  Session s{host, testing::registryOf<addDoneSignalItems>()};
 };
 
 TEST_F(RenderFrameTest, BeginRenderClearsToTheBackgroundAndInvertsPenAndFont) {

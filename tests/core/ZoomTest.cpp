@@ -6,6 +6,7 @@
 #include "core/RenderFrame.h"
 #include "core/Session.h"
 #include "support/TestHost.h"
+#include "support/TestRegistry.h"
 
 namespace vorlane {
 namespace {
@@ -27,7 +28,7 @@ class ZoomTest : public ::testing::Test {
   }
 
   testing::TestHost host;
-  Session s{host};
+  Session s{host, testing::registryOf<>()};
 };
 
 TEST_F(ZoomTest, BoxDraggedEitherWayGivesTheSameView) {

@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "core/ExtendedCodec.h"
+#include "elevation/ElevationModel.h"
+#include "fractals/FractalState.h"
 #include "fractals/FractalTestSupport.h"
 
 namespace vorlane {
@@ -39,15 +41,15 @@ TEST_F(RecordTest, RoundTripKeepsTheBlockInOneHundredFiftyBytes) {
   st.Iterations = 64;
   st.FractalColorScheme = 2;
   st.FractalResumeColumn = 0;
-  s.elevation.ElevationWidth = 640;
-  s.elevation.ElevationHeight = 480;
+  elevationModel(s).ElevationWidth = 640;
+  elevationModel(s).ElevationHeight = 480;
   ASSERT_TRUE(WriteFractalRecord(s));
   EXPECT_EQ(sizeOf("F_MANSET003.RCD"), 150u);
   EXPECT_EQ(st.FractalCaller, 66);
   const ProgramState written = st;
   st = ProgramState{};
   st.ImageFileName = "F_MANSET003.BMP";
-  s.elevation = ElevationModel{};
+  elevationModel(s) = ElevationModel{};
   ASSERT_TRUE(ReadFractalRecord(s));
   EXPECT_EQ(st.FXMax, written.FXMax);
   EXPECT_EQ(st.FXMin, written.FXMin);
@@ -58,15 +60,15 @@ TEST_F(RecordTest, RoundTripKeepsTheBlockInOneHundredFiftyBytes) {
   EXPECT_EQ(st.Iterations, 64);
   EXPECT_EQ(st.FractalColorScheme, 2);
   EXPECT_EQ(st.FractalResumeColumn, 0);
-  EXPECT_EQ(s.elevation.ElevationWidth, 640);
-  EXPECT_EQ(s.elevation.ElevationHeight, 480);
+  EXPECT_EQ(elevationModel(s).ElevationWidth, 640);
+  EXPECT_EQ(elevationModel(s).ElevationHeight, 480);
   EXPECT_EQ(st.FractalCaller, 99);
   EXPECT_EQ(s.controls.lines("Memo1")[10], "File Loader Caller");
   EXPECT_TRUE(exists("F_MANSET003.RCD"));
 }
 
 TEST_F(RecordTest, StopRecordIsReadOnceAndTheRcdWinsWhenBothExist) {
-  s.fractal->FractalKeyStop = 1;
+  fractalState(s).FractalKeyStop = 1;
   s.state.FractalResumeColumn = 17;
   ASSERT_TRUE(WriteFractalRecord(s));
   ASSERT_TRUE(exists("F_MANSET003.TMP"));
@@ -81,7 +83,7 @@ TEST_F(RecordTest, StopRecordIsReadOnceAndTheRcdWinsWhenBothExist) {
   EXPECT_EQ(s.state.FractalCaller, 99);
 
   ASSERT_TRUE(WriteFractalRecord(s));  // ".TMP" with resume column 17
-  s.fractal->FractalKeyStop = 0;
+  fractalState(s).FractalKeyStop = 0;
   s.state.FractalResumeColumn = 5;
   ASSERT_TRUE(WriteFractalRecord(s));  // ".RCD" with 5
   s.state.FractalResumeColumn = 0;
@@ -91,7 +93,7 @@ TEST_F(RecordTest, StopRecordIsReadOnceAndTheRcdWinsWhenBothExist) {
 }
 
 TEST_F(RecordTest, UnsoundRecordsAreReportedAndLeaveTheBlockAlone) {
-  const FractalRecordBytes good = encodeFractalRecord(s.state, s.elevation);
+  const FractalRecordBytes good = encodeFractalRecord(s.state, elevationModel(s));
   struct Case {
     const char* what;
     int field;
@@ -129,7 +131,7 @@ TEST_F(RecordTest, UnsoundRecordsAreReportedAndLeaveTheBlockAlone) {
     EXPECT_EQ(s.state.FXMax, 0.5L) << c.what;
     EXPECT_EQ(s.state.Iterations, before.Iterations) << c.what;
     EXPECT_EQ(s.state.FractalResumeColumn, before.FractalResumeColumn) << c.what;
-    EXPECT_EQ(s.elevation.ElevationWidth, 0) << c.what;
+    EXPECT_EQ(elevationModel(s).ElevationWidth, 0) << c.what;
   }
   writeBytes("F_MANSET003.RCD", good);
   EXPECT_TRUE(ReadFractalRecord(s));

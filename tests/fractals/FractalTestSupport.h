@@ -6,10 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
+#include "fractals/EscapeTimeRun.h"
 #include "fractals/FractalState.h"
 #include "support/TestHost.h"
+#include "fractals/BlanketCommands.h"
+#include "fractals/FractalCommands.h"
+#include "fractals/FractalPages.h"
+#include "support/TestRegistry.h"
 
 namespace vorlane::testing {
 
@@ -43,8 +49,8 @@ class RunHost : public TestHost {
   bool keyOnMessage = false;  // pressed while a message is shown
   std::vector<std::vector<std::string>> printed;
 
-  void escapeTimeColumn(int column) override {
-    if (column == keyAtColumn) runHandler(*session, "FormKeyDown");
+  void checkpoint(std::string_view loop, long long step) override {
+    if (loop == kColumnCheckpoint && step == keyAtColumn) runHandler(*session, "FormKeyDown");
   }
   void message(std::string_view text, std::string_view caption) override {
     TestHost::message(text, caption);
@@ -60,11 +66,12 @@ class RunHost : public TestHost {
 struct FractalFixture {
   TempFolder folder;
   RunHost host;
-  Session s{host};
+  Session s{host, registryOf<registerFractalWindowPages, registerFractalCommands,
+                                registerBlanketCommands>()};
   explicit FractalFixture(int width = 32, int height = 24, int threads = 1) {
     useDistinctColours(s);
     setPictureSize(s, width, height);
-    s.threads = threads;
+    fractalState(s).threads = threads;
     host.session = &s;
   }
   void run(const char* handler) { runHandler(s, handler); }

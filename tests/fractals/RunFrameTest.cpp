@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/BmpFile.h"
+#include "elevation/ElevationModel.h"
+#include "fractals/FractalState.h"
 #include "core/NumberText.h"
 #include "core/RenderFrame.h"
 #include "fractals/FractalRecord.h"
@@ -148,9 +150,9 @@ TEST(MandelbrotRun, ElevationsWriteABinBesideTheRecordAndReleaseTheGrid) {
   f.run("MandelbrotSetsClick");
   ASSERT_EQ(f.sizeOf("F_MANSET000.BIN"), 4u * 32 * 24);
   EXPECT_EQ(f.host.hintPanel.back(), "Saving Mandelbrot 3D to disk");
-  EXPECT_TRUE(f.s.elevation.ElevationGrid.empty());
-  EXPECT_EQ(f.s.elevation.ElevationWidth, 32);
-  EXPECT_EQ(f.s.elevation.ElevationMax, 30);
+  EXPECT_TRUE(elevationModel(f.s).ElevationGrid.empty());
+  EXPECT_EQ(elevationModel(f.s).ElevationWidth, 32);
+  EXPECT_EQ(elevationModel(f.s).ElevationMax, 30);
   // Column by column, little-endian counts.
   std::ifstream in("F_MANSET000.BIN", std::ios::binary);
   std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(in), {});
@@ -183,7 +185,7 @@ TEST(MandelbrotRun, ElevationsWriteABinBesideTheRecordAndReleaseTheGrid) {
 TEST(ElevationToggles, FlipTheFlagsTheirButtonsAndThePanel) {
   FractalFixture f;
   f.run("JuliaPoints3DClick");
-  EXPECT_TRUE(f.s.fractal->JuliaElevationOn);
+  EXPECT_TRUE(fractalState(f.s).JuliaElevationOn);
   EXPECT_TRUE(f.s.controls.checked("JuliaPoints3D"));
   EXPECT_TRUE(f.s.controls.checked("Mandel3DPanel"));
   f.run("MandelbrotSets3DClick");
@@ -192,7 +194,7 @@ TEST(ElevationToggles, FlipTheFlagsTheirButtonsAndThePanel) {
   EXPECT_FALSE(f.s.controls.checked("Mandel3DPanel"));  // the Julia toggle looks at itself only
   f.run("MandelbrotSets3DClick");
   f.run("MandelbrotSets3DClick");
-  EXPECT_TRUE(f.s.fractal->MandelElevationOn);
+  EXPECT_TRUE(fractalState(f.s).MandelElevationOn);
   EXPECT_TRUE(f.s.controls.checked("Mandel3DPanel"));
 }
 
@@ -204,7 +206,7 @@ TEST(JuliaRun, GenerateBaseMakesAMandelbrotPictureNamedAsAPointPicture) {
   f.run("JuliaPointsClick");
   EXPECT_EQ(f.s.state.ImageFileName, "F_JULP__000.BMP");
   EXPECT_TRUE(samePixels(readPicture("F_JULP__000.BMP"), mandelbrot));
-  EXPECT_EQ(f.s.fractal->JuliaBaseRequest, 0);
+  EXPECT_EQ(fractalState(f.s).JuliaBaseRequest, 0);
   // The request is spent: the next Mandelbrot run names its own picture.
   f.mode("FM", 1);
   f.run("MandelbrotSetsClick");
@@ -321,7 +323,7 @@ TEST(DragonRun, SanMarcosRunsWithoutAPictureOverwritesItsFileAndCompletesWithIts
   full.run("SanMarcosDragonClick");
   EXPECT_EQ(full.s.state.ImageFileName, "SAN_MARCOS.BMP");
   EXPECT_EQ(full.s.state.FractalColorScheme, 6);
-  EXPECT_EQ(full.s.fractal->SanMarcosRequest, 0);
+  EXPECT_EQ(fractalState(full.s).SanMarcosRequest, 0);
   full.run("SanMarcosDragonClick");
   EXPECT_TRUE(full.exists("SAN_MARCOS.BMP"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);  // BMP and RCD

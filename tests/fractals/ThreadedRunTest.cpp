@@ -1,6 +1,8 @@
 // Pictures computed on worker threads are those of the sequential run, byte for byte.
 #include <gtest/gtest.h>
 
+#include "elevation/ElevationModel.h"
+
 #include <string>
 
 #include "fractals/FractalTestSupport.h"
@@ -30,7 +32,7 @@ Raster render(const Case& c, int threads, bool elevations, std::vector<std::int3
   f.s.state.FractalBack = c.scheme == 1;
   f.host.keyAtColumn = grid != nullptr ? 40 : -1;  // keep the grid: a stopped run leaves it
   f.run(c.handler);
-  if (grid != nullptr) *grid = f.s.elevation.ElevationGrid;
+  if (grid != nullptr) *grid = elevationModel(f.s).ElevationGrid;
   return f.s.ImageSurface;
 }
 

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/Dispatch.h"
 #include "core/BmpFile.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "fractals/FractalRecord.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "support/TestHost.h"
+#include "program/ProgramRegistry.h"
 
 namespace vorlane {
 namespace {
@@ -38,7 +40,7 @@ class ImageFilesTest : public ::testing::Test {
 
   testing::TempFolder folder;
   testing::TestHost host;
-  Session s{host};
+  Session s{host, programRegistry()};
 };
 
 TEST_F(ImageFilesTest, OpeningAFractalPictureGivesItTheNextFreeNameAndArmsItsPick) {

@@ -8,6 +8,7 @@
 #include "mainwindow/SettingsFont.h"
 #include "mainwindow/SettingsRecord.h"
 #include "mainwindow/SettingsTestSupport.h"
+#include "program/ProgramRegistry.h"
 
 namespace vorlane {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(SettingsRuns, FirstStartWithoutAFileIsSilentDefaults) {
   EXPECT_EQ(st.PickedColors256, defaultPickerTable());
   EXPECT_TRUE(program->checked("BgBlue"));
   EXPECT_TRUE(program->checked("Size640x480"));
-  EXPECT_EQ(program->s.settingsBuffer, SettingsRecord{});
+  EXPECT_EQ(settingsBuffer(program->s), SettingsRecord{});
   EXPECT_FALSE(std::filesystem::exists("MINE.BMP"));
 }
 
@@ -185,7 +186,7 @@ TEST_F(SettingsRuns, UnwritableFolderIsReportedAndNothingIsMade) {
 TEST_F(SettingsRuns, CommandLineStartIgnoresTheFile) {
   writeEditedRecord(folder.path(), [](std::string& b) { putInt(b, 16, 0x0000FF); });
   testing::TestHost host;
-  Session s(host);
+  Session s(host, programRegistry());
   s.state.ProgramFolder = folder.path() / "";
   MainFormCreate(s, false);
   EXPECT_EQ(s.state.BackgroundColor, 0xFF0000u);

@@ -52,7 +52,7 @@ TEST_F(MalformedSettings, RecordsOfTheWrongLengthGiveOneReportAndDefaults) {
     EXPECT_EQ(program.host.messages.size(), 1u) << bytes.size();
     EXPECT_EQ(program.s.state.BackgroundColor, 0xFF0000u) << bytes.size();
     EXPECT_TRUE(program.checked("BgBlue")) << bytes.size();
-    EXPECT_EQ(program.s.settingsBuffer, SettingsRecord{}) << bytes.size();
+    EXPECT_EQ(settingsBuffer(program.s), SettingsRecord{}) << bytes.size();
   }
 }
 

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "mainwindow/Startup.h"
 #include "support/TestHost.h"
+#include "program/ProgramRegistry.h"
 
 namespace vorlane::testing {
 
@@ -37,7 +39,7 @@ struct ProgramRun {
   bool checked(std::string_view name) const { return s.controls.checked(name); }
 
   WindowHost host;
-  Session s{host};
+  Session s{host, programRegistry()};
 };
 
 inline std::string fileBytes(const std::filesystem::path& file) {

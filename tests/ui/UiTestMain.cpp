@@ -22,9 +22,17 @@ int main(int argc, char** argv) {
   QApplication::setFont(QFont("Sans Serif", 8));
   const QStringList only = qEnvironmentVariable("VORLANE_UI_TEST").split(',', Qt::SkipEmptyParts);
   int failures = 0;
+  QStringList ran;
   for (auto& make : vorlane::uitest::testClasses()) {
     std::unique_ptr<QObject> test = make();
-    if (selected(*test, only)) failures += QTest::qExec(test.get(), argc, argv);
+    if (!selected(*test, only)) continue;
+    ran << test->metaObject()->className();
+    failures += QTest::qExec(test.get(), argc, argv);
+  }
+  for (const QString& name : only) {
+    if (ran.contains(name)) continue;
+    qCritical("No window test class %s", qPrintable(name));
+    ++failures;
   }
   return failures == 0 ? 0 : 1;
 }

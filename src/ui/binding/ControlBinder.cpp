@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "ui/widgets/HighlightPanel.h"
@@ -61,8 +62,7 @@ void ControlBinder::bindWidget(QWidget* w) {
   const QVariant handler = w->property(kHandlerProperty);
   if (handler.isValid()) bindButton(w, handler.toString().toStdString());
   if (name.empty() || !session_.controls.has(name)) {
-    if (!handler.isValid() && qobject_cast<QPushButton*>(w) &&
-        Registry::program().handler(name) != nullptr)
+    if (!handler.isValid() && qobject_cast<QPushButton*>(w) && session_.registry.handler(name))
       bindButton(w, name);
     return;
   }
@@ -82,7 +82,7 @@ void ControlBinder::bindWidget(QWidget* w) {
       if (!clicked.empty()) run(clicked);
     });
   } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
-    if (c.spec(name).kind == ControlKind::MenuItem) {
+    if (c.def(name).kind == ControlKind::MenuItem) {
       // A menu item's handler decides its check mark; undo the button's own toggle.
       connect(button, &QAbstractButton::clicked, this,
               [this, button, name] { showValue(button, name); });
@@ -105,8 +105,7 @@ void ControlBinder::bindWidget(QWidget* w) {
 void ControlBinder::bindButton(QWidget* w, const std::string& handler) {
   auto* button = qobject_cast<QAbstractButton*>(w);
   if (button == nullptr) return;
-  const bool known = Registry::program().handler(handler) != nullptr;
-  if (!known) {
+  if (!session_.registry.runs(handler)) {
     button->setEnabled(false);
     return;
   }

@@ -56,16 +56,16 @@ TPreferenceForm::TPreferenceForm(Session& session, ControlBinder& binder) : sess
                              "Normal or Expander Box"));
   auto* program = new QGroupBox("Loaded Program", this);
   auto* programRow = new QHBoxLayout(program);
-  programRow->addWidget(makeButton(program, "PrefLoadProgram", "Open...", "PrefLoadProgramClick"));
+  programRow->addWidget(makeButton(program, "PrefLoadProgram"));
   programRow->addWidget(makeEdit(program, pref::LoadedProgramEdit), 1);
   layout->addWidget(program);
   layout->addWidget(checkBox(this, pref::AutoSaveCheck, "AutoSave (use) Preferences", ""));
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(makeButton(this, "PrefHelp", "Help", "PrefHelpClick"));
+  buttons->addWidget(makeButton(this, "PrefHelp"));
   buttons->addStretch(1);
-  buttons->addWidget(makeButton(this, "PrefCancel", "&Cancel", "PrefCancelClick"));
-  buttons->addWidget(makeButton(this, "PrefSave", "&Save", "PrefSaveClick"));
+  buttons->addWidget(makeButton(this, "PrefCancel"));
+  buttons->addWidget(makeButton(this, "PrefSave"));
   layout->addLayout(buttons);
 
   binder.bind(this);
@@ -82,14 +82,14 @@ QLayout* TPreferenceForm::makeFileRows() {
   auto* grid = new QGridLayout;
   grid->addWidget(makeLabel(this, "Font"), 0, 0);
   grid->addWidget(makeEdit(this, pref::FontEdit), 0, 1);
-  grid->addWidget(makeButton(this, "PrefFont", "Font...", "PrefFontClick", "Select Font"), 0, 2);
+  grid->addWidget(makeButton(this, "PrefFont"), 0, 2);
   const char* rows[3][3] = {{"Load 16 Colors", pref::Load16Edit, "PrefLoad16Click"},
                             {"Load 256 Colors", pref::Load256Edit, "PrefLoad256Click"},
                             {"Load 256 Too", pref::Load256TooEdit, "PrefLoad256TooClick"}};
   for (int i = 0; i < 3; ++i) {
     grid->addWidget(makeLabel(this, rows[i][0]), i + 1, 0);
     grid->addWidget(makeEdit(this, rows[i][1]), i + 1, 1);
-    grid->addWidget(makeButton(this, QString(rows[i][2]).chopped(5), "Open...", rows[i][2]), i + 1,
+    grid->addWidget(makeButton(this, QString(rows[i][2]).chopped(5)), i + 1,
                     2);
   }
   return grid;

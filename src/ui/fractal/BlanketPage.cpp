@@ -27,8 +27,8 @@ BlanketPage::BlanketPage(Session&, QWidget* parent) : QWidget(parent) {
   layout->addWidget(video_, 1);
   layout->addWidget(makePlayerButtons());
   auto* row = new QHBoxLayout;
-  row->addWidget(makeButton(this, "BMediaOpen", "Open...", "BMediaOpenClick"));
-  QPushButton* capture = makeButton(this, "BlanketCapture", "Cut", "");
+  row->addWidget(makeButton(this, "BMediaOpen"));
+  QPushButton* capture = makeButton(this, "BlanketCapture", "Cut", "", "");
   capture->setEnabled(false);
   row->addWidget(capture);
   row->addStretch(1);

@@ -16,15 +16,15 @@ namespace vorlane::ui {
 
 namespace {
 
-constexpr PickerButton kButtons[] = {
-    {"&Open", "Color16OpenClick", "Open Colors"},
-    {"&Save", "Color16SaveClick", "Color Saver"},
-    {"&Clear", "Color16ClearClick", "Clear Colors"},
-    {"&Random", "Color16RandomClick", "Random Fill"},
-    {"Su&bvert", "Color16SubvertClick", ""},
-    {"Se&t 16", "Color16SetClick", "Set 256 Colors"},
-    {"&Invert", "Color16InvertClick", ""},
-    {"&Help", "Color16HelpClick", "Help"},
+constexpr const char* kButtons[] = {
+    "Color16OpenClick",
+    "Color16SaveClick",
+    "Color16ClearClick",
+    "Color16RandomClick",
+    "Color16SubvertClick",
+    "Color16SetClick",
+    "Color16InvertClick",
+    "Color16HelpClick",
 };
 
 }  // namespace

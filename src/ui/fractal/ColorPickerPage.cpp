@@ -15,15 +15,15 @@ namespace vorlane::ui {
 
 namespace {
 
-constexpr PickerButton kButtons[] = {
-    {"&Open", "Color256OpenClick", "Open Colors"},
-    {"&Save", "Color256SaveClick", "Color Saver"},
-    {"&Clear", "Color256ClearClick", "Clear Colors"},
-    {"&Random", "Color256RandomClick", "Random Fill"},
-    {"Se&t 256", "Color256SetClick", "Set 256 Colors"},
-    {"&Invert", "Color256InvertClick", ""},
-    {"Sub&vert", "Color256SubvertClick", ""},
-    {"&Help", "Color256HelpClick", "Help"},
+constexpr const char* kButtons[] = {
+    "Color256OpenClick",
+    "Color256SaveClick",
+    "Color256ClearClick",
+    "Color256RandomClick",
+    "Color256SetClick",
+    "Color256InvertClick",
+    "Color256SubvertClick",
+    "Color256HelpClick",
 };
 
 }  // namespace

@@ -87,26 +87,22 @@ GeneratorPage::GeneratorPage(const FractalPage& page, QWidget* parent) : QWidget
   layout->addWidget(makeLabel(this, "File Selector"));
   layout->addWidget(
       editWithButton(this, prefix + "FileEdit",
-                     makeButton(this, prefix + "FileOpen", "Open...", handlers.open, "Open")));
+                     makeButton(this, prefix + "FileOpen", handlers.open)));
   QLabel* saveLabel =
       makeLabel(this, "Save a Generated Point, Changing _ for expansion file names");
   saveLabel->setWordWrap(true);
   layout->addWidget(saveLabel);
   layout->addWidget(
       editWithButton(this, prefix + "SaveEdit",
-                     makeButton(this, prefix + "FileSave", "Save", handlers.save, "Save")));
+                     makeButton(this, prefix + "FileSave", handlers.save)));
   layout->addWidget(windowEdits(this, prefix));
   layout->addWidget(makeRunButtons(page));
 
   auto* common = new QHBoxLayout;
-  common->addWidget(
-      makeButton(this, prefix + "Boxer", "&Boxer", "MandelBoxerClick", "Expand on the fly"));
-  common->addWidget(makeButton(this, prefix + "Pointer", "&Pointer", "JuliaPointerClick",
-                               "Turn on Point Selection"));
-  common->addWidget(makeButton(this, prefix + "DeleteBtn", "File &Terminator", "FMDeleteBtnClick",
-                               "Select a File to Delete"));
-  common->addWidget(makeButton(this, prefix + "Help", "Help", prefix + "HelpClick",
-                               "Need Help?| Press for Help"));
+  common->addWidget(makeButton(this, prefix + "Boxer", "MandelBoxerClick"));
+  common->addWidget(makeButton(this, prefix + "Pointer", "JuliaPointerClick"));
+  common->addWidget(makeButton(this, prefix + "DeleteBtn", "FMDeleteBtnClick"));
+  common->addWidget(makeButton(this, prefix + "Help"));
   layout->addLayout(common);
   layout->addStretch(1);
 }

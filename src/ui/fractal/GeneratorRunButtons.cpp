@@ -14,8 +14,7 @@ namespace vorlane::ui {
 namespace {
 
 QPushButton* elevationToggle(QWidget* parent, const QString& name) {
-  QPushButton* toggle =
-      makeButton(parent, name, "Make 3D Elevations", name + "Click", "Make 3D Elevations");
+  QPushButton* toggle = makeButton(parent, name);
   toggle->setCheckable(true);
   return toggle;
 }
@@ -28,13 +27,9 @@ QWidget* mandelbrotButtons(QWidget* parent) {
   grid->setContentsMargins(2, 2, 2, 2);
   grid->setSpacing(2);
   grid->addWidget(makeLabel(panel, "Mandelbrot set of"), 0, 0);
-  grid->addWidget(makeButton(panel, "MandelbrotSets", "&Mandelbrot Sets ", "MandelbrotSetsClick",
-                             "All above selected?"),
-                  1, 0);
+  grid->addWidget(makeButton(panel, "MandelbrotSets"), 1, 0);
   grid->addWidget(elevationToggle(panel, "MandelbrotSets3D"), 1, 1);
-  grid->addWidget(
-      makeButton(panel, "JuliaPoints", "&Julia Points", "JuliaPointsClick", "All above selected?"),
-      2, 0);
+  grid->addWidget(makeButton(panel, "JuliaPoints"), 2, 0);
   grid->addWidget(elevationToggle(panel, "JuliaPoints3D"), 2, 1);
   return panel;
 }
@@ -43,10 +38,9 @@ QWidget* dragonButtons(QWidget* parent) {
   auto* box = new QWidget(parent);
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(makeButton(box, "DragonSets", "&Dragon Sets ", "DragonSetsClick"));
-  row->addWidget(makeButton(box, "DragonPoints", "Drag&on Points", "DragonPointsClick"));
-  row->addWidget(
-      makeButton(box, "SanMarcos", "San Marcos", "SanMarcosDragonClick", "San Marcos Dragon"));
+  row->addWidget(makeButton(box, "DragonSets"));
+  row->addWidget(makeButton(box, "DragonPoints"));
+  row->addWidget(makeButton(box, "SanMarcos", "SanMarcosDragonClick"));
   return box;
 }
 
@@ -56,8 +50,8 @@ QWidget* phoenixButtons(QWidget* parent) {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(makeLabel(box, "Phoenix Sets"), 0, 0);
   grid->addWidget(makeLabel(box, "and Points"), 0, 1);
-  grid->addWidget(makeButton(box, "PhoenixSets", "&Phoenix  Sets ", "PhoenixSetsClick"), 1, 0);
-  grid->addWidget(makeButton(box, "PhoenixPoints", "Phoeni&x Points", "PhoenixPointsClick"), 1, 1);
+  grid->addWidget(makeButton(box, "PhoenixSets"), 1, 0);
+  grid->addWidget(makeButton(box, "PhoenixPoints"), 1, 1);
   return box;
 }
 
@@ -67,10 +61,8 @@ QWidget* newtonButtons(QWidget* parent) {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(2);
   grid->addWidget(makeLabel(box, "Newton's Solutions"), 0, 0, 1, 4);
-  grid->addWidget(makeButton(box, "LobsterSets", "z^3-1 = 0", "LobsterSetsClick", "Lobster"), 1, 0,
-                  1, 2);
-  grid->addWidget(makeButton(box, "NewtonSets", "z^3-2z-5=0", "NewtonSetsClick", "Newt"), 1, 2, 1,
-                  2);
+  grid->addWidget(makeButton(box, "LobsterSets"), 1, 0, 1, 2);
+  grid->addWidget(makeButton(box, "NewtonSets"), 1, 2, 1, 2);
   // Six buttons without captions that do nothing.
   const char* idle[] = {"BlobsterSets", "TadpoleSets", "FrogSets",
                         "Clobster",     "ToadSets",    "Slobster"};
@@ -94,8 +86,8 @@ QWidget* workingButtons(QWidget* parent) {
   grid->addWidget(makeLabel(box, "Newton Outline"), 3, 0);
   grid->addWidget(makeNothingDoingBanner(box), 0, 1, 2, 2);
   // "Sets" and "Points" do nothing yet.
-  grid->addWidget(makeButton(box, "FDOSets", "Sets", ""), 2, 1);
-  grid->addWidget(makeButton(box, "FDOPoints", "Points", ""), 2, 2);
+  grid->addWidget(makeButton(box, "FDOSets", "Sets", "", ""), 2, 1);
+  grid->addWidget(makeButton(box, "FDOPoints", "Points", "", ""), 2, 2);
   return box;
 }
 

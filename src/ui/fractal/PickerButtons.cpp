@@ -8,12 +8,11 @@
 
 namespace vorlane::ui {
 
-void addPickerButtons(QWidget* page, QGridLayout* grid, const PickerButton* buttons, int count,
+void addPickerButtons(QWidget* page, QGridLayout* grid, const char* const* handlers, int count,
                       QWidget* colours) {
   for (int i = 0; i < count; ++i) {
-    const PickerButton& b = buttons[i];
-    QPushButton* button =
-        makeButton(page, QString(b.handler).chopped(5), b.caption, b.handler, b.hint);
+    const QString handler = handlers[i];
+    QPushButton* button = makeButton(page, handler.chopped(5), handler);
     // Queued, so the grid shows the colours the handler left.
     QObject::connect(button, &QPushButton::clicked, page, [page, colours] {
       QTimer::singleShot(0, colours, [page, colours] {

@@ -7,15 +7,9 @@ class QWidget;
 
 namespace vorlane::ui {
 
-// A button of a colour picker page: after its handler the page's grid repaints and the
-// Fractals window takes the focus.
-struct PickerButton {
-  const char* caption;
-  const char* handler;
-  const char* hint;
-};
-
-void addPickerButtons(QWidget* page, QGridLayout* grid, const PickerButton* buttons, int count,
+// The buttons of a colour picker page, one per handler, in a column: after each handler the
+// page's grid repaints and the Fractals window takes the focus.
+void addPickerButtons(QWidget* page, QGridLayout* grid, const char* const* handlers, int count,
                       QWidget* colours);
 
 }  // namespace vorlane::ui

@@ -25,14 +25,12 @@ RecorderPage::RecorderPage(QWidget* parent) : QWidget(parent) {
   layout->addWidget(memo, 1);
   auto* buttons = new QGridLayout;
   buttons->setSpacing(2);
-  buttons->addWidget(makeButton(this, "RecordOpener", "Open", "RecordOpenerClick", "Open a file"),
-                     0, 0);
-  buttons->addWidget(makeButton(this, "RecordSaver", "Save", "RecordSaverClick", "Save a file"), 0,
-                     1);
-  buttons->addWidget(makeButton(this, "RecordPrint", "Print", "RecordPrintClick", "Print"), 0, 2);
-  buttons->addWidget(
-      makeButton(this, "FRR_CopyToClip", "Copy", "FRR_CopyToClipClick", "Copy to Clipboard"), 1, 0);
-  buttons->addWidget(makeButton(this, "FRRClearMemo", "Clear", "FRRClearMemoClick", "Clear"), 1, 1);
+  buttons->addWidget(makeButton(this, "RecordOpener"), 0, 0);
+  buttons->addWidget(makeButton(this, "RecordSaver"), 0, 1);
+  buttons->addWidget(makeButton(this, "RecordPrint"), 0, 2);
+  buttons->addWidget(makeButton(this, "FRR_CopyToClip"), 1, 0);
+  buttons->addWidget(makeButton(this, "FRRClearMemo"), 1, 1);
+  // The Terminator of the generator pages, under a caption and hint of its own here.
   buttons->addWidget(makeButton(this, "RecordDeleter", "File Terminator", "FMDeleteBtnClick",
                                 "Select a File to Delete|Nix da Bahnhoff too"),
                      1, 2);

@@ -15,7 +15,7 @@ namespace vorlane::ui {
 
 namespace {
 
-QAction* makeAction(QObject* parent, const MenuItemSpec& item, const MenuIcons& icons) {
+QAction* makeAction(QObject* parent, const MenuItemDef& item, const MenuIcons& icons) {
   auto* action = new QAction(QString::fromStdString(item.caption), parent);
   action->setObjectName(QString::fromStdString(item.name));
   if (!item.shortcut.empty())
@@ -29,13 +29,13 @@ QAction* makeAction(QObject* parent, const MenuItemSpec& item, const MenuIcons& 
   return action;
 }
 
-bool hasColumns(const std::vector<MenuItemSpec>& items) {
-  for (const MenuItemSpec& item : items)
+bool hasColumns(const std::vector<MenuItemDef>& items) {
+  for (const MenuItemDef& item : items)
     if (item.columnBreak) return true;
   return false;
 }
 
-QToolButton* columnButton(QWidget* parent, const MenuItemSpec& item, const MenuIcons& icons) {
+QToolButton* columnButton(QWidget* parent, const MenuItemDef& item, const MenuIcons& icons) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromStdString(item.name));
   button->setText(QString(item.caption.c_str()).remove('&'));
@@ -55,14 +55,14 @@ QToolButton* columnButton(QWidget* parent, const MenuItemSpec& item, const MenuI
 }
 
 // Items before the first column break fill the first column, the rest the second.
-void fillColumns(QMenu* menu, const std::vector<MenuItemSpec>& items, const MenuIcons& icons) {
+void fillColumns(QMenu* menu, const std::vector<MenuItemDef>& items, const MenuIcons& icons) {
   auto* panel = new QWidget(menu);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(2, 2, 2, 2);
   grid->setSpacing(0);
   int column = 0;
   int row = 0;
-  for (const MenuItemSpec& item : items) {
+  for (const MenuItemDef& item : items) {
     if (item.columnBreak) {
       ++column;
       row = 0;
@@ -75,13 +75,13 @@ void fillColumns(QMenu* menu, const std::vector<MenuItemSpec>& items, const Menu
   menu->addAction(action);
 }
 
-void fillMenu(QMenu* menu, const std::vector<MenuItemSpec>& items, const MenuIcons& icons) {
+void fillMenu(QMenu* menu, const std::vector<MenuItemDef>& items, const MenuIcons& icons) {
   menu->setToolTipsVisible(true);
   if (hasColumns(items)) {
     fillColumns(menu, items, icons);
     return;
   }
-  for (const MenuItemSpec& item : items) {
+  for (const MenuItemDef& item : items) {
     if (item.separator) {
       menu->addSeparator();
     } else if (!item.items.empty()) {
@@ -98,8 +98,8 @@ void fillMenu(QMenu* menu, const std::vector<MenuItemSpec>& items, const MenuIco
 
 }  // namespace
 
-void buildMenuBar(QMenuBar* bar, const MenuSpec& spec, const MenuIcons& icons) {
-  for (const MenuItemSpec& item : spec.items) {
+void buildMenuBar(QMenuBar* bar, const MenuDef& def, const MenuIcons& icons) {
+  for (const MenuItemDef& item : def.items) {
     if (item.items.empty()) {
       bar->addAction(makeAction(bar, item, icons));
       continue;
@@ -110,10 +110,10 @@ void buildMenuBar(QMenuBar* bar, const MenuSpec& spec, const MenuIcons& icons) {
   }
 }
 
-QMenu* buildPopupMenu(QWidget* parent, const MenuSpec& spec) {
+QMenu* buildPopupMenu(QWidget* parent, const MenuDef& def) {
   auto* menu = new QMenu(parent);
-  menu->setObjectName(QString::fromStdString(spec.name));
-  fillMenu(menu, spec.items, {});
+  menu->setObjectName(QString::fromStdString(def.name));
+  fillMenu(menu, def.items, {});
   return menu;
 }
 

@@ -49,9 +49,9 @@ TMainForm::TMainForm(Session& session, ControlBinder& binder) : session_(session
   place();
   MainFormCreate(session_, true);
 
-  const Registry& registry = Registry::program();
+  const Registry& registry = session_.registry;
   buildMenuBar(menuBar(), *registry.menu("TMainForm", "MainMenu1"),
-               [this](const MenuItemSpec& item) { return menuIcon(item); });
+               [this](const MenuItemDef& item) { return menuIcon(item); });
   if (auto* background = findChild<QMenu*>("BackgroundColor1"))
     connect(background, &QMenu::aboutToShow, this, &TMainForm::refreshUserColourIcons);
 
@@ -81,7 +81,7 @@ void TMainForm::place() {
 
 // Background colour items show a swatch of their colour; Mine and Bomb show the swatch the
 // engine paints from MineColor and BombColor.
-QIcon TMainForm::menuIcon(const MenuItemSpec& item) const {
+QIcon TMainForm::menuIcon(const MenuItemDef& item) const {
   for (const BackgroundItem& bg : kBackgroundItems) {
     if (item.name != bg.itemName) continue;
     if (!bg.fixed)
@@ -97,7 +97,7 @@ QIcon TMainForm::menuIcon(const MenuItemSpec& item) const {
 void TMainForm::refreshUserColourIcons() {
   for (const char* name : {"BgMine", "BgBomb"}) {
     if (auto* button = findChild<QToolButton*>(name)) {
-      MenuItemSpec item;
+      MenuItemDef item;
       item.name = name;
       button->setIcon(menuIcon(item));
     }
@@ -127,7 +127,7 @@ QWidget* TMainForm::makeToolBarArea() {
 
 void TMainForm::addToolButtons(QWidget* area) {
   int x = 1;
-  for (const MenuItemSpec& item : Registry::program().menu("TMainForm", "ToolBar1")->items) {
+  for (const MenuItemDef& item : session_.registry.menu("TMainForm", "ToolBar1")->items) {
     if (item.separator) {
       x += 4;
       continue;

@@ -9,7 +9,7 @@ class QProgressBar;
 class QScrollArea;
 
 namespace vorlane {
-struct MenuItemSpec;
+struct MenuItemDef;
 struct Session;
 }  // namespace vorlane
 
@@ -43,7 +43,7 @@ class TMainForm : public QMainWindow {
 
  private:
   QWidget* makeToolBarArea();
-  QIcon menuIcon(const MenuItemSpec& item) const;
+  QIcon menuIcon(const MenuItemDef& item) const;
   void refreshUserColourIcons();
   void addToolButtons(QWidget* area);
 

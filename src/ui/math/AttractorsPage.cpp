@@ -65,11 +65,9 @@ AttractorsPage::AttractorsPage(QWidget* parent) : QWidget(parent) {
   buttons->addLayout(labels);
   buttons->addStretch(1);
   buttons->addWidget(makeLabel(this, "to Display"));
-  QPushButton* display = makeButton(this, "MGAOK", "&Display", "MGAOKClick",
-                                    "Run Display|Run Attractor selection onto Display");
+  QPushButton* display = makeButton(this, "MGAOK");
   display->setDefault(true);
   buttons->addWidget(display);
-  buttons->addWidget(makeButton(this, "MGAHelp", "Help", "MGAHelpClick"));
   layout->addLayout(buttons);
   layout->addStretch(1);
 }

@@ -34,9 +34,7 @@ IteratedFunPage::IteratedFunPage(QWidget* parent) : QWidget(parent) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(makeButton(this, "MGIFHelp", "Help", "MGIFHelpClick"));
-  QPushButton* display = makeButton(this, "MGIFOK", "&Display", "MGIFOKClick",
-                                    "Run Display|Run IF selection onto Display");
+  QPushButton* display = makeButton(this, "MGIFOK");
   display->setDefault(true);
   buttons->addWidget(display);
   layout->addLayout(buttons);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mathwindow/MathPages.h"
+
 class QWidget;
 
 namespace vorlane {
@@ -8,7 +10,8 @@ struct Session;
 
 namespace vorlane::ui {
 
-// The widget of a Math Graphics page by its name.
-QWidget* makeMathPage(Session& session, const char* name, QWidget* parent);
+// A Math Graphics page: its controls, then the colour panels, mouse and help buttons its
+// entry in the page table names.
+QWidget* makeMathPage(Session& session, const MathPage& page, QWidget* parent);
 
 }  // namespace vorlane::ui

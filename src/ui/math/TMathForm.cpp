@@ -2,8 +2,9 @@
 
 #include <QVBoxLayout>
 
+#include "colours/VistaColours.h"
 #include "core/Session.h"
-#include "mathgraphics/MathPages.h"
+#include "mathwindow/MathPages.h"
 #include "ui/binding/ControlBinder.h"
 #include "ui/math/MathPageFactory.h"
 #include "ui/widgets/ColourSwatch.h"
@@ -23,14 +24,13 @@ TMathForm::TMathForm(Session& session, ControlBinder& binder)
   tabs_->setObjectName("PageControl1");
   tabs_->setHotTrack(true);
   setHint(tabs_, "Graphics generated from Math");
-  for (int i = 0; i < static_cast<int>(kMathPages.size()); ++i)
-    tabs_->addPage(makePage(session, i), kMathPages[i].caption, kMathPages[i].hint,
-                   kMathPages[i].helpTopic);
+  for (const MathPage& page : kMathPages)
+    tabs_->addPage(makeMathPage(session, page, tabs_), page.caption, page.hint, page.helpTopic);
   tabs_->setCurrentIndex(0);
   layout->addWidget(tabs_);
   binder.bind(this);
   subscription_ = session_.controls.subscribe([this](const std::string& name) {
-    if (name == "VColorsChanged") SetAllVColors();
+    if (name == kVistaColoursChanged) SetAllVColors();
   });
   SetAllVColors();
   resize(std::max(448, sizeHint().width()), std::max(420, sizeHint().height()));
@@ -49,12 +49,6 @@ void TMathForm::SetAllVColors() {
     const int n = panel->property(kVistaColourProperty).toInt();
     if (n >= 1 && n <= 4) panel->setColour(colours[n - 1]);
   }
-}
-
-QWidget* TMathForm::makePage(Session& session, int index) {
-  QWidget* page = makeMathPage(session, kMathPages[index].name, tabs_);
-  page->setObjectName(kMathPages[index].name);
-  return page;
 }
 
 }  // namespace vorlane::ui

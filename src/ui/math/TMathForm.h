@@ -20,7 +20,6 @@ class TMathForm : public QWidget {
   MultiLineTabs* tabs() const { return tabs_; }
 
  private:
-  QWidget* makePage(Session& session, int index);
   void SetAllVColors();
 
   Session& session_;

@@ -8,7 +8,7 @@ class QPushButton;
 class QWidget;
 
 namespace vorlane {
-struct ControlSpec;
+struct ControlDef;
 }
 
 namespace vorlane::ui {
@@ -18,12 +18,16 @@ class RadioGroup;
 // Widgets made from the engine's control descriptions: the objectName is the control's name,
 // so the binder ties the widget to its value; caption, items and hint come from the
 // description.
-const ControlSpec& controlSpec(const char* name);
+const ControlDef& controlDef(const char* name);
 RadioGroup* makeRadioGroup(QWidget* parent, const QString& name, int columns = 1);
 QLineEdit* makeEdit(QWidget* parent, const QString& name);
-// A button that runs `handler` when clicked (disabled while no such handler exists).
+// A button that runs `handler` (its own name + "Click" when empty), captioned and hinted as
+// the registry describes the handler; disabled while the handler does nothing in this version.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& handler = {});
+// A button with a caption and hint of its own: a handler shown under another caption here, or
+// a button that runs nothing (empty handler).
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QString& handler, const QString& hint = {});
+                        const QString& handler, const QString& hint);
 QLabel* makeLabel(QWidget* parent, const QString& text);
 // A red banner of a page whose commands do nothing yet.
 QLabel* makeNothingDoingBanner(QWidget* parent);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/Dispatch.h"
 #include "core/Session.h"
 #include "mainwindow/PictureMouse.h"
 
@@ -43,19 +44,19 @@ void PictureView::paintEvent(QPaintEvent* event) {
 void PictureView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     const QPoint p = event->position().toPoint();
-    ImageMouseDown(session_, p.x(), p.y());
+    runGuarded(session_, [&] { ImageMouseDown(session_, p.x(), p.y()); });
   }
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  ImageMouseMove(session_, p.x(), p.y());
+  runGuarded(session_, [&] { ImageMouseMove(session_, p.x(), p.y()); });
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   if (event->button() == Qt::LeftButton) {
-    ImageMouseUp(session_, p.x(), p.y());
+    runGuarded(session_, [&] { ImageMouseUp(session_, p.x(), p.y()); });
     return;
   }
   // Any button's release stops a loop that waits for a click; the right one also brings up

@@ -1,0 +1,93 @@
+#include "core/NotYetBuilt.h"
+
+#include <string>
+
+#include "core/Registry.h"
+#include "core/Session.h"
+
+namespace vorlane {
+
+namespace {
+
+constexpr NotYetBuilt kNotYetBuilt[] = {
+    // Iterated Fun page
+    {"TMathForm", "MGIFRG:0", "Fern"},
+    {"TMathForm", "MGIFRG:1", "4 3D Ferns"},
+    {"TMathForm", "MGIFRG:2", "Tree"},
+    {"TMathForm", "MGIFRG:3", "Sierpinski what"},
+    {"TMathForm", "MGIFRG:4", "Sierpinski when"},
+    {"TMathForm", "MGIFRG:5", "Determined Fern"},
+    {"TMathForm", "MGIFRG:6", "Determined Triangle"},
+    {"TMathForm", "MGIFRG:7", "Sierpinski Triangle"},
+    {"TMathForm", "MGIFRG:8", "Sierpinski Arches"},
+    {"TMathForm", "MGIFRG:9", "Sierpinski Forest"},
+    {"TMathForm", "MGVRG:0", "Hello, Buttes"},
+    {"TMathForm", "MGVRG:1", "Puerto Rico Peak"},
+    {"TMathForm", "MGVRG:2", "Forest for the Trees"},
+    {"TMathForm", "MGVRG:3", "Lights on, Nobody home"},
+    {"TMathForm", "MGVRG:4", "Earth Viewed from Moon"},
+    {"TMathForm", "MGCirclesRG:0", "Tree"},
+    {"TMathForm", "MGCirclesRG:1", "Apolliania's Circles [1..8]"},
+    {"TMathForm", "MGCirclesRG:2", "Pharoah's Collar Boned"},
+    // Math Graphics pages
+    {"TMathForm", "page:Population", "&Population"},
+    {"TMathForm", "page:RandomPage", "&Random"},
+    {"TMathForm", "page:Curves", "&Curves"},
+    {"TMathForm", "page:Turtles", "&Turtles"},
+    {"TMathForm", "page:Bumps", "&Bumps"},
+    {"TMathForm", "page:Mtns", "&Mtns"},
+    {"TMathForm", "page:TreeDFern", "&Tree &D Fern"},
+    {"TMathForm", "page:Sky2D", "&Sky 2D"},
+    {"TMathForm", "page:Numb3D", "&Numb 3D"},
+    {"TMathForm", "page:DIY", "DI&Y"},
+    // 3D window pages
+    {"TXYZ3DForm", "page:DElevationM", "D Elevation M"},
+    // Main window: File, Edit, Options, Help and Tools commands
+    {"TMainForm", "FileResizeClick", "Resize..."},
+    {"TMainForm", "FilePrintClick", "&Print", "Print current file"},
+    {"TMainForm", "PrintBigClick", "Print &Big", "Twice Image size"},
+    {"TMainForm", "FilePrintSetupClick", "P&rint Setup...", "Change printer setup"},
+    {"TMainForm", "CropEdgeClick", "Crop off &edge", "Crop off Edges"},
+    {"TMainForm", "CutOutInnerClick", "Cu&t Out inner", "Delete selected area|Picture Frame"},
+    {"TMainForm", "ClearAllClick", "Clear All...Why?", "Clear all"},
+    {"TMainForm", "CopyAllClick", "&Copy All", "Copy All to clipboard"},
+    {"TMainForm", "CopyAreaClick", "Copy Area", "Copy select|Copy Selected area to Clipboard"},
+    {"TMainForm", "PasteAllClick", "&Paste all", "Paste contents of clipboard"},
+    {"TMainForm", "PasteIntoAreaClick", "Paste into area", "Paste into selected area"},
+    {"TMainForm", "DrawClick", "&Draw", "Lines|Simple lines drawn"},
+    {"TMainForm", "AnnotateClick", "&Annotate...", "Place text on Image"},
+    {"TMainForm", "SelectFontClick", "&Select Font...", "Annotation Font selector"},
+    {"TMainForm", "HelpSearchClick", "&Search for Help On...", "Search help file for a topic"},
+    {"TMainForm", "HelpHowToUseClick", "&How to Use Help...", "Help on using the help system"},
+    {"TMainForm", "LoadedProgramClick", "Loaded..."},
+};
+
+}  // namespace
+
+std::span<const NotYetBuilt> notYetBuiltList() {
+  return kNotYetBuilt;
+}
+
+const NotYetBuilt* findNotYetBuilt(std::string_view name) {
+  for (const NotYetBuilt& entry : kNotYetBuilt)
+    if (entry.name == name) return &entry;
+  return nullptr;
+}
+
+void registerNotYetBuilt(Registry& r) {
+  for (const NotYetBuilt& entry : kNotYetBuilt) {
+    if (entry.name.find(':') != std::string_view::npos) continue;  // a page or an item
+    r.addHandler({.name = std::string(entry.name),
+                  .caption = std::string(entry.caption),
+                  .window = std::string(entry.window),
+                  .hint = std::string(entry.hint)});
+  }
+}
+
+void reportNotYetBuilt(Session& s, std::string_view name) {
+  const NotYetBuilt* entry = findNotYetBuilt(name);
+  const std::string what = entry != nullptr ? std::string(entry->caption) : std::string(name);
+  s.host.message(what + " is not available in this version", "State of Confusion");
+}
+
+}  // namespace vorlane

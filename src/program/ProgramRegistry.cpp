@@ -1,0 +1,42 @@
+#include "program/ProgramRegistry.h"
+
+#include "chaos/AttractorsPage.h"
+#include "colours/ColourCommands.h"
+#include "core/NotYetBuilt.h"
+#include "core/Registry.h"
+#include "fractals/BlanketCommands.h"
+#include "fractals/FractalCommands.h"
+#include "fractals/FractalPages.h"
+#include "mainwindow/MainWindowCommands.h"
+#include "mathwindow/MathWindow.h"
+
+namespace vorlane {
+
+namespace {
+
+using Module = void (*)(Registry&);
+
+// Every module of the program, each adding its own pages, menus and commands.
+constexpr Module kModules[] = {
+    registerMainWindow,
+    registerColourCommands,
+    registerFractalWindowPages,
+    registerFractalCommands,
+    registerBlanketCommands,
+    registerMathWindow,
+    registerAttractorsPage,
+    registerNotYetBuilt,
+};
+
+}  // namespace
+
+const Registry& programRegistry() {
+  static const Registry registry = [] {
+    Registry r;
+    for (Module add : kModules) add(r);
+    return r;
+  }();
+  return registry;
+}
+
+}  // namespace vorlane

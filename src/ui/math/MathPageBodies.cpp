@@ -1,0 +1,43 @@
+#include "ui/math/MathPageBodies.h"
+
+#include <QLabel>
+
+#include "core/NotYetBuilt.h"
+#include "ui/math/AttractorsPage.h"
+#include "ui/math/CollageTorsoPages.h"
+#include "ui/math/IteratedFunPage.h"
+
+namespace vorlane::ui {
+
+namespace {
+
+using BodyFactory = QWidget* (*)(Session&, QWidget*);
+
+struct PageBody {
+  std::string_view page;
+  BodyFactory make;
+};
+
+// One entry per page that has its controls in this version.
+const PageBody kBodies[] = {
+    {"Attractors", [](Session&, QWidget* p) -> QWidget* { return new AttractorsPage(p); }},
+    {"IteratedFun", [](Session&, QWidget* p) -> QWidget* { return new IteratedFunPage(p); }},
+    {"Collage", [](Session&, QWidget* p) { return makeCollagePage(p); }},
+    {"Torso", [](Session&, QWidget* p) { return makeTorsoPage(p); }},
+};
+
+QWidget* notYetBuiltNote(QWidget* parent) {
+  auto* note = new QLabel("The pictures of this page are not in this version yet.", parent);
+  note->setWordWrap(true);
+  return note;
+}
+
+}  // namespace
+
+QWidget* makeMathPageBody(Session& session, std::string_view page, QWidget* parent) {
+  for (const PageBody& body : kBodies)
+    if (body.page == page) return body.make(session, parent);
+  return notYetBuiltNote(parent);
+}
+
+}  // namespace vorlane::ui
