@@ -50,7 +50,7 @@ std::vector<long double> rows(long double top, long double bottom, int count) {
 
 TEST(DragonKernel, SetsMatchThePlainLoopOverWindowsAndLimits) {
   const std::vector<long double> base = rows(2.4L, -2.4L, 37);
-  for (int limit : {1, 2, 3, 64, 1000})
+  for (int limit : {-3, 0, 1, 2, 3, 64, 1000})
     for (int col = 0; col <= 30; ++col)
       expectSetColumnMatches(-2.2L + col * (6.4L / 30), base, limit);
   const std::vector<long double> edge = rows(-0.923L, -0.925L, 31);
@@ -60,7 +60,7 @@ TEST(DragonKernel, SetsMatchThePlainLoopOverWindowsAndLimits) {
 TEST(DragonKernel, PointsMatchThePlainLoopOverWindowsConstantsAndLimits) {
   const std::vector<long double> ys = rows(1.2L, -1.2L, 31);
   for (long double p : {2.447261L, 0.5L, -1.0L})
-    for (int limit : {0, 1, 2, 64, 1000})
+    for (int limit : {-3, 0, 1, 2, 64, 1000})
       for (int col = 0; col <= 24; ++col)
         expectPointColumnMatches(-1.5L + col * 0.125L, ys, p, -0.924069L, limit);
 }

@@ -43,7 +43,7 @@ TEST(JuliaKernel, MatchesThePlainLoopOverWindowsConstantsAndLimits) {
   const Constant constants[] = {{-0.8L, 0.156L}, {-0.12L, 0.74L}, {0.285L, 0.01L}, {-1, 0}, {0, 0}};
   const std::vector<long double> ys = rows(1.2L, -1.2L, 37);
   for (const Constant& c : constants)
-    for (int limit : {0, 1, 2, 3, 64, 1000}) {
+    for (int limit : {-3, 0, 1, 2, 3, 64, 1000}) {
       const long double dx = 3.2L / 30;
       for (int col = 0; col <= 30; ++col)
         expectColumnMatches(-1.6L + col * dx, ys, c.p, c.q, limit);

@@ -50,7 +50,7 @@ TEST(MandelbrotKernel, MatchesThePlainLoopOverWindowsAndLimits) {
                             {0.24L, 0.26L, 0.01L, -0.01L}};
   for (const Window& w : windows) {
     const std::vector<long double> ys = rows(w.yMax, w.yMin, 61);
-    for (int limit : {1, 2, 3, 64, 1000, 3000}) {
+    for (int limit : {-3, 0, 1, 2, 3, 64, 1000, 3000}) {
       const long double dx = (w.xMax - w.xMin) / 40;
       long double x = w.xMin;
       for (int c = 0; c <= 40; ++c, x = x + dx) expectColumnMatches(x, ys, limit);

@@ -27,7 +27,7 @@ void expectMatches(long double zx, long double zy, long double p, long double q,
 // The parameter plane (interior points settle into cycles at various counts) and the classic
 // phoenix picture, at limits around the look's period and far beyond.
 TEST(PhoenixKernel, MatchesThePlainLoopOverWindowsAndLimits) {
-  for (int limit : {0, 1, 2, 15, 16, 17, 128, 129, 1000, 5000})
+  for (int limit : {-3, 0, 1, 2, 15, 16, 17, 128, 129, 1000, 5000})
     for (int i = 0; i <= 24; ++i)
       for (int j = 0; j <= 18; ++j) {
         expectMatches(0, 0, -2.67L + i * (5.34L / 24), 2.0L - j * (4.0L / 18), limit);
