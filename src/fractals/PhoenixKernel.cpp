@@ -10,32 +10,52 @@ namespace {
 constexpr int kLookRounds = 16;
 constexpr int kFirstDistance = 128;
 
-struct State {
-  long double zx, zy, px, py, x2, y2;
+bool sameBits(long double a, long double b) {
+  return std::memcmp(&a, &b, 10) == 0;
+}
 
-  // One round as phoenixOrbit does it.
-  void round(long double p, long double q) {
-    x2 = zx * zx;
-    y2 = zy * zy;
-    const long double newZx = q * px + (x2 - y2 + p);
-    const long double newZy = 2 * zx * zy + q * py;
-    px = zx;
-    py = zy;
-    zx = newZx;
-    zy = newZy;
-  }
+// The state kept for the look (iterate and previous iterate: the next round depends on these
+// alone), out of the way of the rounds' registers.
+struct Kept {
+  long double zx, zy, px, py;
+  int at = 0;
+  int distance = kFirstDistance;
 
-  // The next round depends on these four alone (the squares are taken afresh).
-  bool sameValues(const State& o) const {
-    return zx == o.zx && zy == o.zy && px == o.px && py == o.py;
+  bool sameValues(long double zx_, long double zy_, long double px_, long double py_) const {
+    return zx_ == zx && zy_ == zy && px_ == px && py_ == py;
   }
-  bool sameBits(const State& o) const {
-    return std::memcmp(&zx, &o.zx, 10) == 0 && std::memcmp(&zy, &o.zy, 10) == 0 &&
-           std::memcmp(&px, &o.px, 10) == 0 && std::memcmp(&py, &o.py, 10) == 0;
+  // The look at count n: true when the state repeats the kept one, bit for bit; keeps the
+  // state when the distance from the kept one has been reached.
+  [[gnu::noinline]] bool repeats(long double zx_, long double zy_, long double px_, long double py_,
+                                 int n) {
+    if (sameBits(zx_, zx) && sameBits(zy_, zy) && sameBits(px_, px) && sameBits(py_, py))
+      return true;
+    if (n - at >= distance) {
+      zx = zx_;
+      zy = zy_;
+      px = px_;
+      py = py_;
+      at = n;
+      if (distance < 0x40000000) distance *= 2;
+    }
+    return false;
   }
 };
 
 }  // namespace
+
+// One round as phoenixOrbit does it.
+#define VORLANE_PHOENIX_ROUND                         \
+  {                                                   \
+    x2 = zx * zx;                                     \
+    y2 = zy * zy;                                     \
+    const long double newZx = q * px + (x2 - y2 + p); \
+    const long double newZy = 2 * zx * zy + q * py;   \
+    px = zx;                                          \
+    py = zy;                                          \
+    zx = newZx;                                       \
+    zy = newZy;                                       \
+  }
 
 // Brent's method: a state kept at doubling distances is compared with the current one every
 // kLookRounds rounds. A state equal, bit for bit, to one kept earlier repeats from there on:
@@ -44,28 +64,27 @@ struct State {
 // of the cycle; at least one round is run, for the last squares.
 PhoenixOrbit phoenixOrbitWithShortcut(long double zx, long double zy, long double p, long double q,
                                       int limit) {
-  State s{zx, zy, 0, 0, 0, 0};
-  State kept = s;
-  int n = 0, keptAt = 0, distance = kFirstDistance, untilLook = kLookRounds;
-  while (n < limit && 4 > s.x2 + s.y2) {
-    s.round(p, q);
-    ++n;
-    if (--untilLook > 0) continue;
-    untilLook = kLookRounds;
-    if (s.sameValues(kept) && s.sameBits(kept) && n > keptAt && 4 > s.x2 + s.y2) {
-      const int period = n - keptAt;
-      int left = (limit - n) % period;
-      if (left == 0) left = period;
-      for (n = limit - left; n < limit; ++n) s.round(p, q);
-      break;
+  long double px = 0, py = 0, x2 = 0, y2 = 0;
+  Kept kept{zx, zy, 0, 0};
+  int n = 0;
+  while (n < limit && 4 > x2 + y2) {
+    const int until = n + kLookRounds;
+    while (n < limit && n < until && 4 > x2 + y2) {
+      VORLANE_PHOENIX_ROUND
+      ++n;
     }
-    if (n - keptAt >= distance) {
-      kept = s;
-      keptAt = n;
-      if (distance < 0x40000000) distance *= 2;
-    }
+    if (n != until || !(4 > x2 + y2)) continue;
+    if (!kept.sameValues(zx, zy, px, py) && n - kept.at < kept.distance) continue;
+    if (!kept.repeats(zx, zy, px, py, n)) continue;
+    const int period = n - kept.at;
+    int left = (limit - n) % period;
+    if (left == 0) left = period;
+    for (n = limit - left; n < limit; ++n) VORLANE_PHOENIX_ROUND
+    break;
   }
-  return {n, s.zx, s.zy, s.px, s.x2, s.y2};
+  return {n, zx, zy, px, x2, y2};
 }
+
+#undef VORLANE_PHOENIX_ROUND
 
 }  // namespace vorlane
