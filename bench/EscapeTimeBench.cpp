@@ -60,9 +60,16 @@ struct Case {
 };
 
 struct Timing {
-  double seconds = 0;
+  double seconds = 0;     // wall clock
+  double cpuSeconds = 0;  // the process's processor time (all threads)
   long long iterations = 0;
 };
+
+double processorSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -95,10 +102,12 @@ Timing runOnce(const Case& c, int threads, bool elevations) {
   fractalState(s).threads = threads;
   setBlock(s, c);
   if (elevations) fractalState(s).MandelElevationOn = 1;
+  const double cpuStart = processorSeconds();
   const auto start = std::chrono::steady_clock::now();
   runHandler(s, c.handler);
   Timing t;
   t.seconds = secondsSince(start);
+  t.cpuSeconds = processorSeconds() - cpuStart;
   t.iterations = fractalState(s).lastRunCountSum;
   return t;
 }
@@ -175,8 +184,11 @@ int main(int argc, char** argv) {
   const std::optional<bench::X87Limits> limits = bench::measureX87Limits();
   printLimits(limits);
   const int cores = ColumnScheduler::threadsFor(threads);
-  std::printf("%d thread%s for the columns; M/s: iterations per second and core\n", cores,
-              cores == 1 ? "" : "s");
+  std::printf(
+      "%d thread%s for the columns. M/s: iterations per second and core, from the wall clock "
+      "(seconds x threads) and from the processor time the run took (cpu s; the two agree on a "
+      "quiet machine); ratio: the latter to the bound\n",
+      cores, cores == 1 ? "" : "s");
 
   // Julia c = -0.8 + 0.156i; its boundary window is one where every pixel escapes late.
   const long double jp = -0.8L, jq = 0.156L;
@@ -207,18 +219,20 @@ int main(int argc, char** argv) {
       {"(k) Newton z^3-2z-5 base window, 1000 iterations", "NewtonSetsClick", "F_NWTSON000.BMP", w,
        h, 1000, 0.05L, 0.0375L, 7.1L, 5.325L, false, &kNewton},
   };
-  std::printf("%-52s %8s %12s %8s %8s %7s %12s %7s\n", "picture", "seconds", "iterations", "M/s",
-              "bound", "ratio", "FractalNow s", "ratio");
+  std::printf("%-52s %8s %8s %12s %7s %7s %7s %6s %12s %7s\n", "picture", "seconds", "cpu s",
+              "iterations", "M/s", "M/s cpu", "bound", "ratio", "FractalNow s", "ratio");
   for (const Case& c : cases) {
     if (std::string(c.label).find(only) == std::string::npos) continue;
     const Timing t = runOnce(c, threads, false);
     const double perCore = t.iterations / t.seconds / cores;
-    std::printf("%-52s %8.3f %12lld %8.1f", c.label, t.seconds, t.iterations, perCore / 1e6);
+    const double perCpu = t.iterations / t.cpuSeconds;
+    std::printf("%-52s %8.3f %8.3f %12lld %7.1f %7.1f", c.label, t.seconds, t.cpuSeconds,
+                t.iterations, perCore / 1e6, perCpu / 1e6);
     if (limits) {
       const double bound = bench::boundPerSecond(*limits, c.family->count);
-      std::printf(" %8.1f %6.0f%%", bound / 1e6, 100 * perCore / bound);
+      std::printf(" %7.1f %5.0f%%", bound / 1e6, 100 * perCpu / bound);
     } else {
-      std::printf(" %8s %7s", "-", "-");
+      std::printf(" %7s %6s", "-", "-");
     }
     const std::optional<double> peer = c.inFractalNow ? fractalNowSeconds(c) : std::nullopt;
     if (peer)
