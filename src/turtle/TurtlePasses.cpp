@@ -59,8 +59,10 @@ Point TurtlePixels::operator()(double x, double y) const {
 
 TurtlePass measureTurtle(Session& s, const LSystem& system, Turtle& turtle, TurtleExtent& extent) {
   turtle.reset();
-  extent = {static_cast<double>(s.state.ImageWidth), 0, static_cast<double>(s.state.ImageHeight),
-            0};
+  // The origin belongs to the drawing: the first line starts there. (Starting the minima at
+  // the picture size instead would leave it out, and the first unit of every drawing would
+  // reach out of the box, at low levels out of the picture.)
+  extent = {0, 0, 0, 0};
   TurtlePass pass;
   ClickStopLoop loop(s);
   const auto obey = [&](char c) {

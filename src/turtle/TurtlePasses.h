@@ -10,8 +10,7 @@ namespace vorlane {
 struct Session;
 class LSystem;
 
-// The box the turtle's moves reach. It starts as (ImageWidth, ImageHeight) .. (0, 0), and
-// these starting values take part in the comparisons.
+// The box the turtle reaches, its starting point included.
 struct TurtleExtent {
   double xmin, xmax, ymin, ymax;
 };
