@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 
 #include "core/RenderFrame.h"
@@ -15,18 +14,6 @@ namespace {
 
 // Spans this small are rounding noise of moves that cancel; they set no scale.
 constexpr double kNoSpan = 1e-9;
-
-// Round, halves to even, held within reach of the int range.
-std::int64_t roundPixel(double v) {
-  constexpr double kFar = 1e15;
-  if (!(v > -kFar)) return static_cast<std::int64_t>(-kFar);
-  if (!(v < kFar)) return static_cast<std::int64_t>(kFar);
-  return std::llrint(v);
-}
-
-int toInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
-}
 
 using Palette = std::array<Colour, 255>;
 
@@ -50,11 +37,6 @@ TurtlePixels::TurtlePixels(const TurtleExtent& e, int width, int height)
   if (spanY > kNoSpan) scale_ = std::min(scale_, b / spanY);
   if (spanX > kNoSpan) scale_ = std::min(scale_, a / spanX);
   if (scale_ == HUGE_VAL) scale_ = 1;
-}
-
-Point TurtlePixels::operator()(double x, double y) const {
-  return {toInt(left_ + roundPixel((x - xmin_) * scale_)),
-          toInt(bottom_ - roundPixel((y - ymin_) * scale_))};
 }
 
 TurtlePass measureTurtle(Session& s, const LSystem& system, Turtle& turtle, TurtleExtent& extent) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "core/Geometry.h"
@@ -27,10 +31,24 @@ struct TurtlePass {
 class TurtlePixels {
  public:
   TurtlePixels(const TurtleExtent& extent, int width, int height);
-  Point operator()(double x, double y) const;
+  Point operator()(double x, double y) const {
+    return {toInt(left_ + roundPixel((x - xmin_) * scale_)),
+            toInt(bottom_ - roundPixel((y - ymin_) * scale_))};
+  }
   double scale() const { return scale_; }
 
  private:
+  // Round, halves to even (the default rounding mode), held within reach of the int range.
+  static std::int64_t roundPixel(double v) {
+    constexpr double kFar = 1e15;
+    if (!(v > -kFar)) return static_cast<std::int64_t>(-kFar);
+    if (!(v < kFar)) return static_cast<std::int64_t>(kFar);
+    return _mm_cvtsd_si64(_mm_set_sd(v));
+  }
+  static int toInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+  }
+
   double xmin_, ymin_, scale_;
   int left_, bottom_;
 };
