@@ -49,7 +49,7 @@ class LSystem {
 
   int level_;
   std::basic_string<unsigned char> axiom_;
-  std::array<std::int16_t, 256> ruleOf_;            // rule index of a character, -1: none
+  std::array<std::int16_t, 256> ruleOf_;                 // rule index of a character, -1: none
   std::vector<std::basic_string<unsigned char>> rules_;  // without characters that do nothing
   std::vector<long double> lengths_;  // [depth * rules + r]: commands of rule r's letter
   long double total_ = 0;

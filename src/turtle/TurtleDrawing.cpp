@@ -21,8 +21,8 @@ constexpr const char* kConfusion = "State of Confusion";
 void writeTitle(Session& s, int level) {
   // The 16-colour set has no entry past 15: higher levels write the title in the complement
   // of the background, which always shows.
-  const Colour colour = level <= 15 ? s.state.Colors16.entry(level)
-                                    : complementColour(s.state.BackgroundColor);
+  const Colour colour =
+      level <= 15 ? s.state.Colors16.entry(level) : complementColour(s.state.BackgroundColor);
   Canvas& canvas = s.ImageSurface.canvas();
   canvas.pen.colour = colour;
   canvas.font.colour = colour;
@@ -34,13 +34,13 @@ void reportBadTurns(Session& s, int turns) {
   s.host.message("The turtle cannot turn " + intToText(turns) +
                      " times in a circle: nothing drawn.\r\n"
                      "Turns in a circle go from 1 to " +
-                     intToText(Turtle::kMaxTurns) +
-                     " (PI / ?? from 1, degrees from 1 to 180).",
+                     intToText(Turtle::kMaxTurns) + " (PI / ?? from 1, degrees from 1 to 180).",
                  kConfusion);
 }
 
 void reportFault(Session& s, Turtle::Fault fault, std::uint64_t command) {
-  const std::string at = "Unbalanced brackets: command " + intToText(static_cast<long long>(command));
+  const std::string at =
+      "Unbalanced brackets: command " + intToText(static_cast<long long>(command));
   if (fault == Turtle::Fault::CloseWithoutOpen)
     s.host.message(at + " is a \"]\" without a \"[\" before it.\r\nThe drawing stops there.",
                    kConfusion);

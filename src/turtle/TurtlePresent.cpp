@@ -17,8 +17,8 @@ namespace {
 using namespace turtle;
 
 int twice(int p) {
-  return static_cast<int>(std::clamp(2LL * p, static_cast<long long>(INT_MIN),
-                                     static_cast<long long>(INT_MAX)));
+  return static_cast<int>(
+      std::clamp(2LL * p, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
 // "div" that gives 0 for a zero divisor instead of failing.

@@ -99,7 +99,8 @@ TEST(LSystemTest, PassesOverExpansionsWithoutCommands) {
   const LSystem system("XFX", "X", Rules{"XXX"}, 180);
   int polls = 0;
   std::string commands;
-  EXPECT_TRUE(system.walk([&](char c) { return commands += c, true; }, [&] { return ++polls, true; }));
+  EXPECT_TRUE(
+      system.walk([&](char c) { return commands += c, true; }, [&] { return ++polls, true; }));
   EXPECT_EQ(commands, "F");
   EXPECT_EQ(polls, 0);
 }

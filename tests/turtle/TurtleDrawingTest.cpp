@@ -59,7 +59,8 @@ TEST_F(TurtleDrawingTest, TheTitleTakesTheLevelsColourOrShowsAboveFifteen) {
   set("TurtleFileEdit", "Plant.vla");
   page("", "F", {"FF"}, "60", 2);
   run("TurtleOKClick");
-  EXPECT_TRUE(samePixels(s.ImageSurface, titleOnly("Turtle  Plant.vla Level: 3", turtleEntry16(3))));
+  EXPECT_TRUE(
+      samePixels(s.ImageSurface, titleOnly("Turtle  Plant.vla Level: 3", turtleEntry16(3))));
   s.controls.setIndex("TurtleRG", 15);
   run("TurtleOKClick");
   EXPECT_TRUE(samePixels(s.ImageSurface, titleOnly("Turtle  Plant.vla Level: 16", colours::White)));

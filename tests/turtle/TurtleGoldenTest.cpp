@@ -37,7 +37,8 @@ std::string fileText(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class TurtleGolden : public testing::TurtlePageTest, public ::testing::WithParamInterface<Golden> {};
+class TurtleGolden : public testing::TurtlePageTest,
+                     public ::testing::WithParamInterface<Golden> {};
 
 TEST_P(TurtleGolden, MatchesItsReference) {
   const Golden& g = GetParam();
@@ -69,8 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Golden{"turtle_koch", "F", "F", {"F-F++F-F"}, "60", 3},
                       Golden{"turtle_plant", "X", "XF", {"F-[[X]+X]+F[+FX]-X", "FF"}, "25", 4},
                       Golden{"turtle_dragon", "FX", "XY", {"X+YF+", "-FX-Y"}, "90", 9},
-                      Golden{"turtle_islands", "F-F-F-F", "Ff",
-                             {"F-f+FF-F-FF-Ff-FF+f-FF+F+FF+Ff+FFF", "ffffff"}, "90", 1}),
+                      Golden{"turtle_islands",
+                             "F-F-F-F",
+                             "Ff",
+                             {"F-f+FF-F-FF-Ff-FF+f-FF+F+FF+Ff+FFF", "ffffff"},
+                             "90",
+                             1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,7 +11,7 @@ using testing::TurtlePageTest;
 
 struct AngleCase {
   const char *pi, *turns, *degrees;
-  int p, n, d;                                // settled
+  int p, n, d;  // settled
   const char *piShown, *turnsShown, *degreesShown;
 };
 
@@ -23,9 +23,9 @@ TEST_F(TurtlePageTest, TheFirstAngleGivenSettlesTheOthers) {
       {"0", "5", "99", 0, 5, 72, "0", "5", "72"},
       {"0", "0", "25", 7, 14, 25, "7", "14", "25"},
       {"0", "0", "90", 2, 4, 90, "2", "4", "90"},
-      {"0", "0", "400", 0, 0, 400, "0", "0", "400"},   // past 180 degrees: no turns
-      {"0", "00", "1", 0, 0, 0, "0", "00", "0"},       // "00" is not "0": zero turns
-      {"0", "0", "00", 0, 0, 0, "0", "0", "00"},        // zero degrees: no division
+      {"0", "0", "400", 0, 0, 400, "0", "0", "400"},  // past 180 degrees: no turns
+      {"0", "00", "1", 0, 0, 0, "0", "00", "0"},      // "00" is not "0": zero turns
+      {"0", "0", "00", 0, 0, 0, "0", "0", "00"},      // zero degrees: no division
       {"1073741824", "", "", 1073741824, 2147483647, 0, "1073741824", "2147483647", "0"},
   };
   for (const AngleCase& c : cases) {

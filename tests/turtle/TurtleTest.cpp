@@ -19,9 +19,9 @@ TEST(TurtleTest, TurnsAroundTheCircle) {
     const char* commands;
     int direction;
   };
-  for (const Case& c : {Case{6, "|", 3}, Case{5, "|", 2}, Case{6, "||", 0}, Case{5, "--|", 4},
-                        Case{6, "+", 5}, Case{6, "------", 0}, Case{1, "+-|", 0},
-                        Case{14, "-|+", 7}}) {
+  for (const Case& c :
+       {Case{6, "|", 3}, Case{5, "|", 2}, Case{6, "||", 0}, Case{5, "--|", 4}, Case{6, "+", 5},
+        Case{6, "------", 0}, Case{1, "+-|", 0}, Case{14, "-|+", 7}}) {
     SCOPED_TRACE(::testing::Message() << c.turns << " " << c.commands);
     EXPECT_EQ(directionAfter(c.turns, c.commands), c.direction);
   }
