@@ -33,7 +33,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "page:Population", "&Population"},
     {"TMathForm", "page:RandomPage", "&Random"},
     {"TMathForm", "page:Curves", "&Curves"},
-    {"TMathForm", "page:Turtles", "&Turtles"},
     {"TMathForm", "page:Bumps", "&Bumps"},
     {"TMathForm", "page:Mtns", "&Mtns"},
     {"TMathForm", "page:TreeDFern", "&Tree &D Fern"},

@@ -9,6 +9,7 @@
 #include "fractals/FractalPages.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mathwindow/MathWindow.h"
+#include "turtle/TurtlesPage.h"
 
 namespace vorlane {
 
@@ -25,6 +26,7 @@ constexpr Module kModules[] = {
     registerBlanketCommands,
     registerMathWindow,
     registerAttractorsPage,
+    registerTurtlesPage,
     registerNotYetBuilt,
 };
 

@@ -158,3 +158,45 @@ set -euo pipefail
   render --threads 2 --set FMSetRG=0 MandelbrotSetsClick --out two.bmp
   cmp -s one.bmp two.bmp || fail "worker threads changed the picture"
 )
+
+# ---- Turtle drawings and turtle files ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "turtles: $*" >&2; exit 1; }
+  render() { "$VORLANE_RENDER" --size 160x120 --background 0x000000 "$@"; }
+  # Pixels that are neither the black background nor the title's white.
+  drawn() { od -An -v -tx1 -w3 -j54 "$1" | tr -d ' ' | grep -vc '^\(000000\|ffffff\)$' || true; }
+
+  # The page as it starts: the Koch rule at level 1.
+  render TurtleOKClick --out koch.bmp 2>err.txt
+  [ ! -s err.txt ] || fail "the Koch rule said something: $(cat err.txt)"
+  [ "$(drawn koch.bmp)" -gt 50 ] || fail "the Koch rule drew nothing"
+
+  # Typed rules drawn, saved as a turtle file of 62 CR LF lines, and the file drawn again.
+  render --set TAxiomEdit=FX --set TKanEdit=XY --set TProjEdit=X+YF+ TurtleUpDownNextClick \
+    --set TProjEdit=-FX-Y --set TPIEdit=2 --set TurtleRG=9 --set TurtleFileEdit=dragon.vla \
+    TurtleOKClick --out typed.bmp --dialog dragon.vla TFileSaveClick
+  [ "$(wc -l <dragon.vla)" = 62 ] || fail "a turtle file is not 62 lines"
+  [ "$(tr -cd '\r' <dragon.vla | wc -c)" = 62 ] || fail "the lines do not end with CR LF"
+  [ "$(sed -n '3p;5p;12p' dragon.vla | tr -d '\r' | tr '\n' ' ')" = "9 4 -FX-Y " ] ||
+    fail "the level, the turns or rule 2 is not where it belongs"
+  render TClearBtnClick --dialog dragon.vla TFileOpenClick TurtleOKClick --out loaded.bmp
+  cmp -s typed.bmp loaded.bmp || fail "the loaded file does not draw what was saved"
+
+  # Level 180 ends after the rounds --steps allows, drawing what it walked.
+  timeout 60 "$VORLANE_RENDER" --size 160x120 --steps 3 --set TurtleRG=24 TurtleOKClick \
+    --out deep.bmp || fail "level 180 did not end"
+  [ "$(drawn deep.bmp)" -gt 0 ] || fail "level 180 drew nothing before it stopped"
+
+  # Faults end in a message and the program goes on.
+  render --set 'TAxiomEdit=F]F' --set TKanEdit= TurtleOKClick --out broken.bmp 2>err.txt
+  grep -q 'Unbalanced brackets: command 2 is a "]"' err.txt || fail "no message for a lone ]"
+  render --dialog missing.vla TFileOpenClick --out after.bmp 2>err.txt
+  grep -q "\[Open Error\] Failed reading Record File" err.txt || fail "no message for a missing file"
+  [ -f after.bmp ] || fail "the run stopped at a missing turtle file"
+  render --set TPIEdit=0 --set TCircledEdit=0 --set TDegreeEdit=0 TurtleOKClick 2>err.txt
+  grep -q "Gotta enter some kinda degree" err.txt || fail "no message without an angle"
+)

@@ -6,6 +6,7 @@
 #include "ui/math/AttractorsPage.h"
 #include "ui/math/CollageTorsoPages.h"
 #include "ui/math/IteratedFunPage.h"
+#include "ui/math/TurtlesPage.h"
 
 namespace vorlane::ui {
 
@@ -21,6 +22,7 @@ struct PageBody {
 // One entry per page that has its controls in this version.
 const PageBody kBodies[] = {
     {"Attractors", [](Session&, QWidget* p) -> QWidget* { return new AttractorsPage(p); }},
+    {"Turtles", [](Session&, QWidget* p) -> QWidget* { return new TurtlesPage(p); }},
     {"IteratedFun", [](Session&, QWidget* p) -> QWidget* { return new IteratedFunPage(p); }},
     {"Collage", [](Session&, QWidget* p) { return makeCollagePage(p); }},
     {"Torso", [](Session&, QWidget* p) { return makeTorsoPage(p); }},
