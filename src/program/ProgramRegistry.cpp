@@ -7,6 +7,7 @@
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
+#include "ifs/IteratedFunctionSystems.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mathwindow/MathWindow.h"
 
@@ -25,6 +26,7 @@ constexpr Module kModules[] = {
     registerBlanketCommands,
     registerMathWindow,
     registerAttractorsPage,
+    registerIteratedFunctionSystems,
     registerNotYetBuilt,
 };
 

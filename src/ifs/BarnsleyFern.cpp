@@ -1,0 +1,131 @@
+#include "ifs/BarnsleyFern.h"
+
+#include <cmath>
+
+#include "core/Canvas.h"
+#include "core/Rounding.h"
+#include "core/Session.h"
+#include "ifs/PointPlotter.h"
+
+namespace vorlane {
+
+namespace {
+
+struct Map2D {
+  long double a, b, c, d, e, f;
+};
+
+constexpr Map2D kFern2D[4] = {
+    {0, 0, 0, 0.16L, 0, 0},
+    {0.2L, -0.26L, 0.23L, 0.22L, 0, 0.2L},
+    {-0.15L, 0.28L, 0.26L, 0.24L, 0, 0.2L},
+    {0.85L, 0.04L, -0.04L, 0.85L, 0, 0.2L},
+};
+
+// r exactly 0.01 falls to map 2 with the middle band.
+int fern2DMap(long double r) {
+  if (r < 0.01L) return 0;
+  if (r > 0.01L && r < 0.08L) return 1;
+  if (r > 0.15L) return 3;
+  return 2;
+}
+
+// x' = a x + b y + c z + tx, y' = d x + e y + f z + ty, z' = g x + h y + i z + tz.
+struct Map3D {
+  long double a, b, c, tx, d, e, f, ty, g, h, i, tz;
+};
+
+constexpr Map3D kFern3D[4] = {
+    {0, 0, 0, 0, 0, 0.18L, 0, 0, 0, 0, 0, 0},
+    {0.83L, 0, 0, 0, 0, 0.86L, 0.1L, 1.62L, 0, -0.12L, 0.84L, 0},
+    {0.22L, -0.23L, 0, 0, 0.24L, 0.22L, 0, 0.82L, 0, 0, 0.32L, 0},
+    {-0.22L, 0.23L, 0, 0, 0.24L, 0.22L, 0, 0.82L, 0, 0, 0.32L, 0},
+};
+
+int fern3DMap(long double r) {
+  if (r < 0.01L) return 0;
+  if (r < 0.85L) return 1;
+  if (r <= 0.92L) return 2;
+  return 3;
+}
+
+constexpr long double kRadiansPerDegree = 0.0174533L;
+
+// Where projected points may land: -halfX <= px < halfX and -halfY <= py < halfY, drawn at
+// (halfX + px, halfY - py).
+struct Bounds {
+  int halfX, halfY;
+};
+
+struct Projection {
+  long double cosA, cosB, cosG, sinA, sinB, sinG;
+  explicit Projection(const ViewAngles& v)
+      : cosA(std::cos(v.alpha * kRadiansPerDegree)),
+        cosB(std::cos(v.beta * kRadiansPerDegree)),
+        cosG(std::cos(v.gamma * kRadiansPerDegree)),
+        sinA(std::sin(v.alpha * kRadiansPerDegree)),
+        sinB(std::sin(v.beta * kRadiansPerDegree)),
+        sinG(std::sin(v.gamma * kRadiansPerDegree)) {}
+};
+
+// One run of the 3D maps from the origin; false when a click stopped it.
+bool fern3DPoints(PointPlotter& plotter, const FernPlacement& at, long long count, Colour colour,
+                  const Projection& p, const Bounds& bounds) {
+  Random& random = plotter.session().random;
+  long double x = 0, y = 0, z = 0;
+  for (long long i = 0; i < count; ++i) {
+    const Map3D& m = kFern3D[fern3DMap(random.U())];
+    const long double xn = m.a * x + m.b * y + m.c * z + m.tx;
+    const long double yn = m.d * x + m.e * y + m.f * z + m.ty;
+    const long double zn = m.g * x + m.h * y + m.i * z + m.tz;
+    x = xn;
+    y = yn;
+    z = zn;
+    const long double across = x * p.cosA + y * p.cosB + z * p.cosG;
+    const long double up = x * p.sinA + y * p.sinB + z * p.sinG;
+    const int px = rnd(across * at.sx + at.ox), py = rnd(up * at.sy + at.oy);
+    if (-bounds.halfX <= px && px < bounds.halfX && -bounds.halfY <= py && py < bounds.halfY)
+      plotter.plot(bounds.halfX + px, bounds.halfY - py, colour);
+    if (!plotter.carryOn()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DrawFern2D(Session& s, const FernPlacement& at, long long count, Colour colour) {
+  PointPlotter plotter(s);
+  const int h = s.state.ImageWidth / 2;
+  long double x = 0, y = 0;
+  for (long long i = 0; i < count; ++i) {
+    const Map2D& m = kFern2D[fern2DMap(s.random.U())];
+    const long double xn = m.a * x + m.b * y + m.e;
+    const long double yn = m.c * x + m.d * y + m.f;
+    x = xn;
+    y = yn;
+    const int px = rnd(x * at.sx + at.ox), py = rnd(y * at.sy + at.oy);
+    if (-h <= px && px < h && -h <= py && py < h) plotter.plot(h + px, h - py, colour);
+    if (!plotter.carryOn()) return;
+  }
+}
+
+void DrawFern3D(Session& s, const FernPlacement& at, long long count, Colour colour,
+                const ViewAngles& view) {
+  PointPlotter plotter(s);
+  const int h = s.state.ImageWidth / 2;
+  fern3DPoints(plotter, at, count, colour, Projection(view), {h, h});
+}
+
+void DrawFourViewFern(Session& s) {
+  constexpr ViewAngles kViews[4] = {{30, 115, 25}, {45, 105, 70}, {15, 70, 20}, {95, 40, -30}};
+  constexpr FernPlacement kPlacement{40, 50, 60, -180};
+  PointPlotter plotter(s);
+  const Bounds bounds{s.state.ImageWidth / 2, s.state.ImageHeight / 2};
+  for (int k = 0; k < 4; ++k) {
+    const Colour colour = s.state.Colors16.entry(k);
+    if (!fern3DPoints(plotter, kPlacement, 25000, colour, Projection(kViews[k]), bounds)) break;
+  }
+  s.ImageSurface.canvas().textOut(10, 10, "3 D  Fern");
+}
+
+}  // namespace vorlane
