@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/Canvas.h"
-#include "core/Rounding.h"
 #include "core/Session.h"
-#include "ifs/PointPlotter.h"
+#include "ifs/PointArithmetic.h"
+#include "ifs/PointRun.h"
 
 namespace vorlane {
 
@@ -22,11 +22,12 @@ constexpr Map2D kFern2D[4] = {
     {0.85L, 0.04L, -0.04L, 0.85L, 0, 0.2L},
 };
 
-// r exactly 0.01 falls to map 2 with the middle band.
-int fern2DMap(long double r) {
-  if (r < 0.01L) return 0;
-  if (r > 0.01L && r < 0.08L) return 1;
-  if (r > 0.15L) return 3;
+// Map 0 for r < 0.01, 1 for 0.01 < r < 0.08, 3 for r > 0.15, else 2 (r exactly 0.01
+// included).
+int fern2DMap(std::uint32_t seed, const MapThresholds& t) {
+  if (t.t0.below(seed)) return 0;
+  if (t.t0.above(seed) && t.t1.below(seed)) return 1;
+  if (t.t2.above(seed)) return 3;
   return 2;
 }
 
@@ -42,10 +43,11 @@ constexpr Map3D kFern3D[4] = {
     {-0.22L, 0.23L, 0, 0, 0.24L, 0.22L, 0, 0.82L, 0, 0, 0.32L, 0},
 };
 
-int fern3DMap(long double r) {
-  if (r < 0.01L) return 0;
-  if (r < 0.85L) return 1;
-  if (r <= 0.92L) return 2;
+// Map 0 for r < 0.01, 1 for r < 0.85, 2 for r <= 0.92, else 3.
+int fern3DMap(std::uint32_t seed, const MapThresholds& t) {
+  if (t.t0.below(seed)) return 0;
+  if (t.t1.below(seed)) return 1;
+  if (!t.t2.above(seed)) return 2;
   return 3;
 }
 
@@ -69,12 +71,13 @@ struct Projection {
 };
 
 // One run of the 3D maps from the origin; false when a click stopped it.
-bool fern3DPoints(PointPlotter& plotter, const FernPlacement& at, long long count, Colour colour,
+bool fern3DPoints(PointRun& run, const FernPlacement& at, long long count, Colour colour,
                   const Projection& p, const Bounds& bounds) {
-  Random& random = plotter.session().random;
+  const std::int64_t halfX = bounds.halfX, halfY = bounds.halfY;
+  const MapThresholds thresholds(0.01L, 0.85L, 0.92L);
   long double x = 0, y = 0, z = 0;
-  for (long long i = 0; i < count; ++i) {
-    const Map3D& m = kFern3D[fern3DMap(random.U())];
+  return run.points(count, [&](const PixelTarget& picture, Random& random) {
+    const Map3D& m = kFern3D[fern3DMap(nextSeed(random), thresholds)];
     const long double xn = m.a * x + m.b * y + m.c * z + m.tx;
     const long double yn = m.d * x + m.e * y + m.f * z + m.ty;
     const long double zn = m.g * x + m.h * y + m.i * z + m.tz;
@@ -83,47 +86,46 @@ bool fern3DPoints(PointPlotter& plotter, const FernPlacement& at, long long coun
     z = zn;
     const long double across = x * p.cosA + y * p.cosB + z * p.cosG;
     const long double up = x * p.sinA + y * p.sinB + z * p.sinG;
-    const int px = rnd(across * at.sx + at.ox), py = rnd(up * at.sy + at.oy);
-    if (-bounds.halfX <= px && px < bounds.halfX && -bounds.halfY <= py && py < bounds.halfY)
-      plotter.plot(bounds.halfX + px, bounds.halfY - py, colour);
-    if (!plotter.carryOn()) return false;
-  }
-  return true;
+    const std::int64_t px = pixelRound(across * at.sx + at.ox);
+    const std::int64_t py = pixelRound(up * at.sy + at.oy);
+    if (-halfX <= px && px < halfX && -halfY <= py && py < halfY)
+      picture.plot(halfX + px, halfY - py, colour);
+  });
 }
 
 }  // namespace
 
 void DrawFern2D(Session& s, const FernPlacement& at, long long count, Colour colour) {
-  PointPlotter plotter(s);
-  const int h = s.state.ImageWidth / 2;
+  PointRun run(s);
+  const std::int64_t h = s.state.ImageWidth / 2;
+  const MapThresholds thresholds(0.01L, 0.08L, 0.15L);
   long double x = 0, y = 0;
-  for (long long i = 0; i < count; ++i) {
-    const Map2D& m = kFern2D[fern2DMap(s.random.U())];
+  run.points(count, [&](const PixelTarget& picture, Random& random) {
+    const Map2D& m = kFern2D[fern2DMap(nextSeed(random), thresholds)];
     const long double xn = m.a * x + m.b * y + m.e;
     const long double yn = m.c * x + m.d * y + m.f;
     x = xn;
     y = yn;
-    const int px = rnd(x * at.sx + at.ox), py = rnd(y * at.sy + at.oy);
-    if (-h <= px && px < h && -h <= py && py < h) plotter.plot(h + px, h - py, colour);
-    if (!plotter.carryOn()) return;
-  }
+    const std::int64_t px = pixelRound(x * at.sx + at.ox), py = pixelRound(y * at.sy + at.oy);
+    if (withinHalf(px, h) & withinHalf(py, h)) picture.plot(h + px, h - py, colour);
+  });
 }
 
 void DrawFern3D(Session& s, const FernPlacement& at, long long count, Colour colour,
                 const ViewAngles& view) {
-  PointPlotter plotter(s);
+  PointRun run(s);
   const int h = s.state.ImageWidth / 2;
-  fern3DPoints(plotter, at, count, colour, Projection(view), {h, h});
+  fern3DPoints(run, at, count, colour, Projection(view), {h, h});
 }
 
 void DrawFourViewFern(Session& s) {
   constexpr ViewAngles kViews[4] = {{30, 115, 25}, {45, 105, 70}, {15, 70, 20}, {95, 40, -30}};
   constexpr FernPlacement kPlacement{40, 50, 60, -180};
-  PointPlotter plotter(s);
+  PointRun run(s);
   const Bounds bounds{s.state.ImageWidth / 2, s.state.ImageHeight / 2};
   for (int k = 0; k < 4; ++k) {
     const Colour colour = s.state.Colors16.entry(k);
-    if (!fern3DPoints(plotter, kPlacement, 25000, colour, Projection(kViews[k]), bounds)) break;
+    if (!fern3DPoints(run, kPlacement, 25000, colour, Projection(kViews[k]), bounds)) break;
   }
   s.ImageSurface.canvas().textOut(10, 10, "3 D  Fern");
 }

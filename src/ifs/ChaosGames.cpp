@@ -8,7 +8,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/Session.h"
-#include "ifs/PointPlotter.h"
+#include "ifs/PointRun.h"
 
 namespace vorlane {
 
@@ -39,23 +39,25 @@ void play(Session& s, Move move, long long steps = kChaosGameSteps) {
   GamePoint p{static_cast<std::int32_t>(s.random.R(static_cast<std::uint32_t>(w))),
               static_cast<std::int32_t>(s.random.R(static_cast<std::uint32_t>(h)))};
   const Colour inverse = complementColour(s.state.BackgroundColor);
-  PointPlotter plotter(s);
-  for (long long step = 0; step < steps; ++step) {
-    p = move(p);
-    if (step >= kFirstPlotted) plotter.plot(p.x, p.y, inverse);
-    if (!plotter.carryOn()) return;
-  }
+  PointRun run(s);
+  long long step = 0;
+  run.points(steps, [&](const PixelTarget& picture, Random& random) {
+    p = move(p, random);
+    if (step++ >= kFirstPlotted) picture.plot(p.x, p.y, inverse);
+  });
 }
 
 void title(Session& s, int x, int y, const std::string& text) {
   s.ImageSurface.canvas().textOut(x, y, text);
 }
 
-// The arches' moves with divisor n >= 1 (3 for the arches themselves).
-void arches(Session& s, std::int32_t n) {
+}  // namespace
+
+void SierpinskiArchesPoints(Session& s, int n) {
+  if (n < 1) return;
   const std::int32_t w1 = s.state.ImageWidth - 1, h1 = s.state.ImageHeight - 1;
-  play(s, [&](GamePoint p) -> GamePoint {
-    switch (s.random.R(4)) {
+  play(s, [&](GamePoint p, Random& random) -> GamePoint {
+    switch (random.R(4)) {
       case 0:
         return {p.x / n, p.y / n};
       case 1:
@@ -68,15 +70,13 @@ void arches(Session& s, std::int32_t n) {
   });
 }
 
-}  // namespace
-
-void SierpinskiTriangle(Session& s, long long steps) {
+void SierpinskiTrianglePoints(Session& s, long long steps) {
   const std::int32_t w1 = s.state.ImageWidth - 1, h1 = s.state.ImageHeight - 1;
   const std::int32_t halfWidth = s.state.ImageWidth / 2;
   play(
       s,
-      [&](GamePoint p) -> GamePoint {
-        switch (s.random.R(3)) {
+      [&](GamePoint p, Random& random) -> GamePoint {
+        switch (random.R(3)) {
           case 0:
             return {p.x / 2, p.y / 2};
           case 1:
@@ -86,28 +86,32 @@ void SierpinskiTriangle(Session& s, long long steps) {
         }
       },
       steps);
+}
+
+void SierpinskiTriangle(Session& s) {
+  SierpinskiTrianglePoints(s);
   title(s, 10, 470, "Sierchet Triangle");
 }
 
 void SierpinskiArches(Session& s) {
-  arches(s, 3);
+  SierpinskiArchesPoints(s, 3);
   title(s, 10, 10, "Sierchet Arches");
 }
 
 void SierpinskiLevel(Session& s, int n) {
   if (n < 1) return;
   title(s, 10, 10, "Sierpinski " + intToText(n));
-  arches(s, n);
+  SierpinskiArchesPoints(s, n);
 }
 
-void SierpinskiForest(Session& s) {
+void SierpinskiForestPoints(Session& s) {
   const long double w1 = s.state.ImageWidth - 1, h1 = s.state.ImageHeight - 1;
   const long double halfWidth = s.state.ImageWidth / 2;
   const long double q = halfWidth * halfWidth;
   const long double shrink = std::sqrt(0.5L);
-  play(s, [&](GamePoint p) -> GamePoint {
+  play(s, [&](GamePoint p, Random& random) -> GamePoint {
     const long double x = p.x, y = p.y;
-    switch (s.random.R(3)) {
+    switch (random.R(3)) {
       case 0:
         return {rnd(x * shrink), rnd(y * shrink)};
       case 1:
@@ -116,6 +120,10 @@ void SierpinskiForest(Session& s) {
         return {rnd(std::sqrt((x * x + q) / 2)), rnd(std::sqrt((h1 * h1 + y * y) / 2))};
     }
   });
+}
+
+void SierpinskiForest(Session& s) {
+  SierpinskiForestPoints(s);
   title(s, 10, 10, "Sierchet Forest");
 }
 

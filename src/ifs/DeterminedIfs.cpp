@@ -7,7 +7,7 @@
 #include "core/Colour.h"
 #include "core/Rounding.h"
 #include "core/Session.h"
-#include "ifs/PointPlotter.h"
+#include "ifs/PointRun.h"
 
 namespace vorlane {
 
@@ -71,16 +71,17 @@ void mapRound(const DeterminedSystem& system, const CellGrid& current, CellGrid&
 void drawSystem(Session& s, const DeterminedSystem& system) {
   CellGrid current, next;
   seedSquareOutline(current);
-  PointPlotter plotter(s, 1);  // events between rounds
+  PointRun run(s, 1);  // events between rounds
   for (int round = 0; round < system.rounds; ++round) {
     mapRound(system, current, next);
     std::swap(current, next);
-    if (!plotter.carryOn()) return;
+    if (!run.step()) return;
   }
   const Colour inverse = complementColour(s.state.BackgroundColor);
+  const PixelTarget picture = run.picture();
   for (int c = system.firstMappedColumn; c <= kLastMapped; ++c)
     for (int r = 0; r <= kLastMapped; ++r)
-      if (current.marked(c, r)) plotter.plot(c + 100, r + 36, inverse);
+      if (current.marked(c, r)) picture.plot(c + 100, r + 36, inverse);
 }
 
 }  // namespace

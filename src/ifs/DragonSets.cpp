@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Rounding.h"
-#include "ifs/PointPlotter.h"
+#include "ifs/PointArithmetic.h"
+#include "ifs/PointRun.h"
 
 namespace vorlane {
 
@@ -28,7 +28,7 @@ Complex inverseStep(Complex z, Complex k, Random& random) {
   long double uRe = std::sqrt(std::max((modulus + wRe) / 2, 0.0L));
   long double uIm = std::sqrt(std::max((modulus - wRe) / 2, 0.0L));
   if (kzIm < 0) uRe = -uRe;
-  if (random.U() < 0.5L) {
+  if (nextSeed(random) < 0x80000000u) {  // r < 0.5
     uRe = -uRe;
     uIm = -uIm;
   }
@@ -54,16 +54,17 @@ void DrawDragon2D(Session& s, long long count, Colour colour, long double scale,
   const Complex k{4 * P / norm, -4 * Q / norm};
   const int w = s.state.ImageWidth, h = s.state.ImageHeight;
   const long double S = scale * (w / 2);
-  PointPlotter plotter(s);
+  PointRun run(s);
   Complex z{kept.zRe, kept.zIm};
-  for (long long i = 0; i <= count; ++i) {
-    z = inverseStep(z, k, s.random);
-    if (i > 10) {
-      const int px = rnd(w / 2 + S * (z.re - 0.5L)), py = rnd(h / 2 - S * z.im);
-      if (0 <= px && px < w && 0 <= py && py < h) plotter.plot(px, py, colour);
+  long long i = 0;
+  run.points(count + 1, [&](const PixelTarget& picture, Random& random) {
+    z = inverseStep(z, k, random);
+    if (i++ > 10) {
+      const std::int64_t px = pixelRound(w / 2 + S * (z.re - 0.5L));
+      const std::int64_t py = pixelRound(h / 2 - S * z.im);
+      if (0 <= px && px < w && 0 <= py && py < h) picture.plot(px, py, colour);
     }
-    if (!plotter.carryOn()) break;
-  }
+  });
   // A lambda of 0 or beyond the reals' range leaves no point to go on from: start afresh.
   if (!std::isfinite(z.re) || !std::isfinite(z.im)) z = {kStartRe, 0};
   kept.zRe = z.re;
@@ -84,7 +85,7 @@ void DrawDragon3D(Session& s, long long count, Colour colour, long double Q, lon
                     g = reducedRadians(view.gamma);
   const long double cosA = std::cos(a), cosB = std::cos(b), cosG = std::cos(g);
   const long double sinA = std::sin(a), sinB = std::sin(b), sinG = std::sin(g);
-  PointPlotter plotter(s);
+  PointRun run(s);
   unsigned long long running = colour;
   for (long double B = kept.sliceStart; B >= kept.sliceEnd; B -= kept.sliceStep) {
     if (-1 < B && B < 1) kept.sliceStep = 0.1L;
@@ -97,19 +98,21 @@ void DrawDragon3D(Session& s, long long count, Colour colour, long double Q, lon
     }
     const long double H = 4 * B / D;
     Complex z{kStartRe, 0};
-    for (long long i = 0; i <= count; ++i) {
-      z = inverseStep(z, {H, E}, s.random);
-      if (i > 10) {
+    long long i = 0;
+    const bool finished = run.points(count + 1, [&](const PixelTarget& picture, Random& random) {
+      z = inverseStep(z, {H, E}, random);
+      if (i++ > 10) {
         const long double pa = H / 2, pb = z.im, pc = z.re;
         const long double X = pc * cosA + pb * cosB + pa * cosG;
         const long double Y = pc * sinA + pb * sinB + pa * sinG;
-        const int px = rnd((X - 0.5L) * S + w / 2 + ox), py = rnd(h / 2 - Y * S + oy);
+        const std::int64_t px = pixelRound((X - 0.5L) * S + w / 2 + ox);
+        const std::int64_t py = pixelRound(h / 2 - Y * S + oy);
         if (0 <= px && px < w && 0 <= py && py < h)
-          plotter.plot(px, py, static_cast<Colour>(running));
+          picture.plot(px, py, static_cast<Colour>(running));
         running = (running + (z.im > 0 ? 24 : 16)) % 16777214;
       }
-      if (!plotter.carryOn()) return;
-    }
+    });
+    if (!finished) return;
   }
 }
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/Canvas.h"
-#include "core/Rounding.h"
 #include "core/Session.h"
-#include "ifs/PointPlotter.h"
+#include "ifs/PointArithmetic.h"
+#include "ifs/PointRun.h"
 
 namespace vorlane {
 
@@ -79,31 +79,32 @@ constexpr IfsTable kSierpinskiWhen{{0.333L, 0.333L, 0.667L, 0},
                                    14,
                                    "Sierpinski"};
 
-// r exactly on a threshold keeps the map chosen before.
-int nextMap(long double r, const std::array<long double, 3>& t, int previous) {
-  if (r < t[0]) return 0;
-  if (t[0] < r && r < t[1]) return 1;
-  if (t[1] < r && r < t[2]) return 2;
-  if (r > t[2]) return 3;
+// Map 0 for r < t0, 1 for t0 < r < t1, 2 for t1 < r < t2, 3 for r > t2; r exactly on a
+// threshold keeps the map chosen before.
+int nextMap(std::uint32_t seed, const MapThresholds& t, int previous) {
+  if (t.t0.below(seed)) return 0;
+  if (t.t0.above(seed) && t.t1.below(seed)) return 1;
+  if (t.t1.above(seed) && t.t2.below(seed)) return 2;
+  if (t.t2.above(seed)) return 3;
   return previous;
 }
 
 void drawTable(Session& s, const IfsTable& t) {
-  PointPlotter plotter(s);
-  const int hx = s.state.ImageWidth / 2, hy = s.state.ImageHeight / 2;
+  PointRun run(s);
+  const std::int64_t hx = s.state.ImageWidth / 2, hy = s.state.ImageHeight / 2;
   const Colour colour = s.state.Colors16.entry(t.colourEntry);
+  const MapThresholds thresholds(t.thresholds[0], t.thresholds[1], t.thresholds[2]);
   long double x = 0, y = 0;
   int k = 0;
-  for (long long i = 0; i < kPoints; ++i) {
-    k = nextMap(s.random.U(), t.thresholds, k);
+  run.points(kPoints, [&](const PixelTarget& picture, Random& random) {
+    k = nextMap(nextSeed(random), thresholds, k);
     const long double xn = t.a[k] * x + t.b[k] * y + t.e[k];
     const long double yn = t.c[k] * x + t.d[k] * y + t.f[k];
     x = xn;
     y = yn;
-    const int px = rnd(x * t.sx + t.ox), py = rnd(y * t.sy + t.oy);
-    if (-hx <= px && px < hx && -hy <= py && py < hy) plotter.plot(hx + px, hy - py, colour);
-    if (!plotter.carryOn()) break;
-  }
+    const std::int64_t px = pixelRound(x * t.sx + t.ox), py = pixelRound(y * t.sy + t.oy);
+    if (-hx <= px && px < hx && -hy <= py && py < hy) picture.plot(hx + px, hy - py, colour);
+  });
   s.ImageSurface.canvas().textOut(10, 10, t.title);
 }
 

@@ -9,7 +9,7 @@
 #include "core/Geometry.h"
 #include "core/Rounding.h"
 #include "core/Session.h"
-#include "ifs/PointPlotter.h"
+#include "ifs/PointRun.h"
 
 namespace vorlane {
 
@@ -93,7 +93,7 @@ class TreeDrawer {
                     parent.y1 + height * std::sin(radians)};
     const int m = level - 1;
     quadrilateral(g, width, colourAt(m));
-    if (!events_.carryOn()) return false;
+    if (!events_.step()) return false;
     return m <= 0 || fork(g, width, height, m);
   }
 
@@ -106,7 +106,7 @@ class TreeDrawer {
 
   Session& s_;
   const TreeParams& p_;
-  PointPlotter events_;
+  PointRun events_;
   int centre_;
   long double leftWidth_, leftHeight_, rightWidth_, rightHeight_;
 };

@@ -89,7 +89,7 @@ const std::vector<GroupDrawings>& drawingsInDispatchOrder() {
         {IteratedSierpinskiWhen},
         {DeterminedFern},
         {DeterminedTriangle},
-        {[](Session& s) { SierpinskiTriangle(s); }},
+        {SierpinskiTriangle},
         {SierpinskiArches},
         {SierpinskiForest},
         {drawSierpinskiLevel, sierpinskiLevelReady}}},
