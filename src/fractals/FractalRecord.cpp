@@ -18,6 +18,7 @@
 #include "core/Session.h"
 #include "fractals/FractalLog.h"
 #include "fractals/FractalState.h"
+#include "fractals/FractalCallers.h"
 
 namespace vorlane {
 
@@ -181,7 +182,7 @@ bool WriteFractalRecord(Session& s) {
     generalErrorReport(s.host, written.error);
     return false;
   }
-  s.state.FractalCaller = 66;
+  s.state.FractalCaller = kFileWriteCaller;
   LogFractalState(s);
   return true;
 }
@@ -202,7 +203,7 @@ bool ReadFractalRecord(Session& s) {
     s.host.message("HELP on the TMP file\r\nUnable to find Image Record files ?!?",
                    "uk File Error");
   }
-  s.state.FractalCaller = 99;
+  s.state.FractalCaller = kFileLoaderCaller;
   LogFractalState(s);
   return true;
 }
