@@ -11,11 +11,12 @@ namespace vorlane {
 
 namespace {
 
+// x' = a x + b y + e, y' = c x + d y + f.
 struct Map2D {
-  long double a, b, c, d, e, f;
+  SplitReal a, b, c, d, e, f;
 };
 
-constexpr Map2D kFern2D[4] = {
+const Map2D kFern2D[4] = {
     {0, 0, 0, 0.16L, 0, 0},
     {0.2L, -0.26L, 0.23L, 0.22L, 0, 0.2L},
     {-0.15L, 0.28L, 0.26L, 0.24L, 0, 0.2L},
@@ -33,10 +34,10 @@ int fern2DMap(std::uint32_t seed, const MapThresholds& t) {
 
 // x' = a x + b y + c z + tx, y' = d x + e y + f z + ty, z' = g x + h y + i z + tz.
 struct Map3D {
-  long double a, b, c, tx, d, e, f, ty, g, h, i, tz;
+  SplitReal a, b, c, tx, d, e, f, ty, g, h, i, tz;
 };
 
-constexpr Map3D kFern3D[4] = {
+const Map3D kFern3D[4] = {
     {0, 0, 0, 0, 0, 0.18L, 0, 0, 0, 0, 0, 0},
     {0.83L, 0, 0, 0, 0, 0.86L, 0.1L, 1.62L, 0, -0.12L, 0.84L, 0},
     {0.22L, -0.23L, 0, 0, 0.24L, 0.22L, 0, 0.82L, 0, 0, 0.32L, 0},
@@ -78,9 +79,9 @@ bool fern3DPoints(PointRun& run, const FernPlacement& at, long long count, Colou
   long double x = 0, y = 0, z = 0;
   return run.points(count, [&](const PixelTarget& picture, Random& random) {
     const Map3D& m = kFern3D[fern3DMap(nextSeed(random), thresholds)];
-    const long double xn = m.a * x + m.b * y + m.c * z + m.tx;
-    const long double yn = m.d * x + m.e * y + m.f * z + m.ty;
-    const long double zn = m.g * x + m.h * y + m.i * z + m.tz;
+    const long double xn = m.a.value() * x + m.b.value() * y + m.c.value() * z + m.tx.value();
+    const long double yn = m.d.value() * x + m.e.value() * y + m.f.value() * z + m.ty.value();
+    const long double zn = m.g.value() * x + m.h.value() * y + m.i.value() * z + m.tz.value();
     x = xn;
     y = yn;
     z = zn;
@@ -102,12 +103,12 @@ void DrawFern2D(Session& s, const FernPlacement& at, long long count, Colour col
   long double x = 0, y = 0;
   run.points(count, [&](const PixelTarget& picture, Random& random) {
     const Map2D& m = kFern2D[fern2DMap(nextSeed(random), thresholds)];
-    const long double xn = m.a * x + m.b * y + m.e;
-    const long double yn = m.c * x + m.d * y + m.f;
+    const long double xn = m.a.value() * x + m.b.value() * y + m.e.value();
+    const long double yn = m.c.value() * x + m.d.value() * y + m.f.value();
     x = xn;
     y = yn;
     const std::int64_t px = pixelRound(x * at.sx + at.ox), py = pixelRound(y * at.sy + at.oy);
-    if (withinHalf(px, h) & withinHalf(py, h)) picture.plot(h + px, h - py, colour);
+    if (-h <= px && px < h && -h <= py && py < h) picture.plot(h + px, h - py, colour);
   });
 }
 

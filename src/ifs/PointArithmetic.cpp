@@ -15,6 +15,9 @@ std::int64_t clampedSeedBound(long double v) {
 
 }  // namespace
 
+SplitReal::SplitReal(long double v)
+    : high(static_cast<double>(v)), low(static_cast<double>(v - static_cast<double>(v))) {}
+
 SeedThreshold::SeedThreshold(long double t) {
   if (std::isnan(t)) {  // no comparison with NaN holds
     under_ = 0;

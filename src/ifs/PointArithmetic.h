@@ -17,10 +17,18 @@ inline std::int64_t pixelRound(long double v) {
   return r;
 }
 
-// -half <= v < half, in one test.
-inline bool withinHalf(std::int64_t v, std::int64_t half) {
-  return static_cast<std::uint64_t>(v + half) < static_cast<std::uint64_t>(2 * half);
-}
+// An extended real held as two doubles whose sum is exactly that real (any real of the double
+// range: the high part has 53 of its 64 significant bits, the low part the rest). The point
+// loops hold their coefficient tables so: the x87 unit loads such a value with two plain
+// 64-bit loads and an add, where a 10-byte load is microcoded and several times slower. The
+// constructor is out of line, so the compiler cannot fold the parts back into 10-byte
+// constants.
+struct SplitReal {
+  double high = 0, low = 0;
+  SplitReal() = default;
+  SplitReal(long double v);  // NOLINT: a table of reals converts to split reals
+  long double value() const { return static_cast<long double>(high) + low; }
+};
 
 // The next seed of the shared generator: the step every draw of Random makes. The real draw
 // of that step is seed / 2^32.

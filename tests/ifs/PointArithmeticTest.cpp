@@ -30,6 +30,20 @@ TEST(PointArithmetic, PixelRoundIsRndInsideTheIntRangeAndRefusedBeyondIt) {
     EXPECT_EQ(pixelRound(v), INT64_MIN) << static_cast<double>(v);
 }
 
+// Split into two doubles, any extended real of the double range comes back exactly: the
+// coefficient tables of the point loops hold the values they are written with.
+TEST(PointArithmetic, SplitRealsHoldExtendedRealsExactly) {
+  Random bits;
+  for (int i = 0; i < 10000; ++i) {
+    const long double mantissa = 1 + bits.U() + bits.U() * 0x1p-32L;  // 64 significant bits
+    const int exponent = static_cast<int>(bits.R(1800)) - 900;
+    const long double v = std::ldexp(i % 2 == 0 ? mantissa : -mantissa, exponent);
+    ASSERT_EQ(SplitReal(v).value(), v) << i;
+  }
+  for (long double v : {0.0L, 0.85L, -0.26L, 0.333L, 0.667L, 1.62L, 0.0174533L})
+    EXPECT_EQ(SplitReal(v).value(), v);
+}
+
 // The seed decides r < t and r > t exactly as the real draw r = seed / 2^32 would, at the
 // seeds around the threshold and at the ends.
 TEST(PointArithmetic, SeedThresholdAnswersAsTheRealComparison) {
