@@ -7,6 +7,7 @@
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
+#include "ifs/IteratedFunctionSystems.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mathwindow/MathWindow.h"
 #include "turtle/TurtlesPage.h"
@@ -19,14 +20,9 @@ using Module = void (*)(Registry&);
 
 // Every module of the program, each adding its own pages, menus and commands.
 constexpr Module kModules[] = {
-    registerMainWindow,
-    registerColourCommands,
-    registerFractalWindowPages,
-    registerFractalCommands,
-    registerBlanketCommands,
-    registerMathWindow,
-    registerAttractorsPage,
-    registerTurtlesPage,
+    registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
+    registerFractalCommands, registerBlanketCommands, registerMathWindow,
+    registerAttractorsPage,  registerTurtlesPage,     registerIteratedFunctionSystems,
     registerNotYetBuilt,
 };
 
