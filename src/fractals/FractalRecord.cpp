@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "core/BmpFile.h"
-#include "elevation/ElevationModel.h"
 #include "core/ErrorReport.h"
 #include "core/ExtendedCodec.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/Session.h"
+#include "elevation/ElevationModel.h"
+#include "fractals/FractalCallers.h"
 #include "fractals/FractalLog.h"
 #include "fractals/FractalState.h"
-#include "fractals/FractalCallers.h"
 
 namespace vorlane {
 
