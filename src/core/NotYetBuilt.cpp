@@ -35,13 +35,10 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "page:Curves", "&Curves"},
     {"TMathForm", "page:Turtles", "&Turtles"},
     {"TMathForm", "page:Bumps", "&Bumps"},
-    {"TMathForm", "page:Mtns", "&Mtns"},
     {"TMathForm", "page:TreeDFern", "&Tree &D Fern"},
     {"TMathForm", "page:Sky2D", "&Sky 2D"},
     {"TMathForm", "page:Numb3D", "&Numb 3D"},
     {"TMathForm", "page:DIY", "DI&Y"},
-    // 3D window pages
-    {"TXYZ3DForm", "page:DElevationM", "D Elevation M"},
     // Main window: File, Edit, Options, Help and Tools commands
     {"TMainForm", "FileResizeClick", "Resize..."},
     {"TMainForm", "FilePrintClick", "&Print", "Print current file"},
