@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace vorlane {
 
@@ -18,6 +20,7 @@ constexpr L kPiOver2Head = 0xc90fdaa221p-39L;
 constexpr L kPiOver2Middle = 0x34611a6263p-78L;
 constexpr L kPiOver2Tail = 0x3145c06e0e689481p-142L;
 constexpr L kTwoOverPi = 0xa2f9836e4e44152ap-64L;
+constexpr L kRoundingShift = 0x1.8p63L;
 
 constexpr L inverseFactorial(int n) {
   L f = 1;
@@ -70,7 +73,12 @@ inline L quarterCosine(L h, L l) {
 inline long double extendedSine(long double x) {
   using namespace extended_sine;
   if (!(std::fabs(x) < 0x1p24L)) return std::sin(x);  // also infinities and NaN
-  const L n = __builtin_rintl(x * kTwoOverPi);
+  // Adding 1.5 * 2^63 rounds x * 2/pi to the integer n in the low bits of the significand,
+  // which also give the quarter turn.
+  const L shifted = x * kTwoOverPi + kRoundingShift;
+  const L n = shifted - kRoundingShift;
+  std::uint64_t significand;
+  std::memcpy(&significand, &shifted, sizeof significand);
   // x - n * pi/2 as high + low: the first step is exact, the second keeps its rounding error.
   const L r1 = x - n * kPiOver2Head;
   const L b = -(n * kPiOver2Middle);
@@ -80,7 +88,7 @@ inline long double extendedSine(long double x) {
   L low = tError - n * kPiOver2Tail;
   const L high = t + low;
   low = low - (high - t);
-  switch (static_cast<long long>(n) & 3) {
+  switch (significand & 3) {
     case 0:
       return quarterSine(high, low);
     case 1:
