@@ -6,6 +6,7 @@
 #include "ui/math/AttractorsPage.h"
 #include "ui/math/CollageTorsoPages.h"
 #include "ui/math/IteratedFunPage.h"
+#include "ui/math/MtnsPage.h"
 
 namespace vorlane::ui {
 
@@ -22,6 +23,7 @@ struct PageBody {
 const PageBody kBodies[] = {
     {"Attractors", [](Session&, QWidget* p) -> QWidget* { return new AttractorsPage(p); }},
     {"IteratedFun", [](Session&, QWidget* p) -> QWidget* { return new IteratedFunPage(p); }},
+    {"Mtns", [](Session&, QWidget* p) -> QWidget* { return new MtnsPage(p); }},
     {"Collage", [](Session&, QWidget* p) { return makeCollagePage(p); }},
     {"Torso", [](Session&, QWidget* p) { return makeTorsoPage(p); }},
 };
