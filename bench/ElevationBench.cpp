@@ -43,7 +43,8 @@ Timing best(int runs, Work work) {
     const std::clock_t cpuStart = std::clock();
     work();
     t.cpu = std::min(t.cpu, double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
-    t.wall = std::min(t.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    t.wall = std::min(
+        t.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   return t;
 }
@@ -87,8 +88,7 @@ void views(int width, int height) {
   for (int view = 0; view < 3; ++view) {
     s.controls.setIndex("XYZDEMRG", view);
     const Timing t = best(3, [&] { DrawElevationView(s); });
-    std::printf("%s of the %d x %d Mandelbrot model: %.3f s\n", names[view], width, height,
-                t.wall);
+    std::printf("%s of the %d x %d Mandelbrot model: %.3f s\n", names[view], width, height, t.wall);
   }
 }
 

@@ -11,9 +11,9 @@ namespace vorlane {
 namespace {
 
 Colour lineColour(int k, int grey) {
-  constexpr Colour kLines[] = {composeColour(0, 0, 255),   composeColour(0, 255, 255),
-                               composeColour(0, 255, 0),   composeColour(255, 255, 0),
-                               composeColour(255, 0, 0),   composeColour(255, 0, 255)};
+  constexpr Colour kLines[] = {composeColour(0, 0, 255), composeColour(0, 255, 255),
+                               composeColour(0, 255, 0), composeColour(255, 255, 0),
+                               composeColour(255, 0, 0), composeColour(255, 0, 255)};
   return k <= 6 ? kLines[k - 1] : composeColour(grey, grey, grey);
 }
 
@@ -43,8 +43,8 @@ void drawElevationContours(Canvas& canvas, const ElevationModel& m) {
       const int k = bands.bandOf(v);
       if (k == 0) continue;
       const int grey = static_cast<int>((v - bands.level(6)) % 255);
-      canvas.setPixel(i, j, levelMeets(m, i, j, v, bands.level(k)) ? lineColour(k, grey)
-                                                                    : colours::White);
+      canvas.setPixel(
+          i, j, levelMeets(m, i, j, v, bands.level(k)) ? lineColour(k, grey) : colours::White);
     }
 }
 

@@ -36,7 +36,7 @@ void appendGridColumn(const ElevationModel& model, int column, int rows, std::st
   out.resize(start + static_cast<std::size_t>(rows) * 4);
   auto* to = reinterpret_cast<unsigned char*>(out.data() + start);
   for (int r = 0; r < rows; ++r)
-    putHeight(model.holds(column, r) ? model.at(column, r) : 0, to + static_cast<std::size_t>(r) * 4);
+    putHeight(model.heightOrZero(column, r), to + static_cast<std::size_t>(r) * 4);
 }
 
 std::optional<std::vector<std::int32_t>> readElevationGrid(
@@ -71,7 +71,8 @@ std::optional<std::vector<std::int32_t>> readElevationGrid(
   std::vector<unsigned char> column(static_cast<std::size_t>(rows) * 4);
   for (int c = 0; c < columns; ++c) {
     beforeColumn(c);
-    if (!in.read(reinterpret_cast<char*>(column.data()), static_cast<std::streamsize>(column.size()))) {
+    if (!in.read(reinterpret_cast<char*>(column.data()),
+                 static_cast<std::streamsize>(column.size()))) {
       problem = file.string() + ": the file ended before column " + intToText(c) + ".";
       return std::nullopt;
     }

@@ -53,6 +53,10 @@ struct ElevationModel {
   bool holds(int column, int row) const {
     return column >= 0 && row >= 0 && column < gridWidth && row < gridHeight;
   }
+  // The height at (column, row), 0 where the grid holds none.
+  std::int32_t heightOrZero(int column, int row) const {
+    return holds(column, row) ? at(column, row) : 0;
+  }
   // The columns and rows the metadata names that the grid also holds: what a view may read.
   int drawableColumns() const { return std::clamp<int>(ElevationWidth, 0, gridWidth); }
   int drawableRows() const { return std::clamp<int>(ElevationHeight, 0, gridHeight); }

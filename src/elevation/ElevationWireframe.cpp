@@ -1,10 +1,8 @@
 #include "elevation/ElevationWireframe.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/Canvas.h"
-#include "core/Rounding.h"
 #include "elevation/ElevationModel.h"
 #include "elevation/MountainProfile.h"
 

@@ -29,11 +29,11 @@ constexpr L inverseFactorial(int n) {
 }
 
 // sin h = h + h^3 * S(h^2), cos h = 1 - h^2 / 2 + h^4 * C(h^2), for |h| <= pi/4.
-constexpr L kSine[] = {-inverseFactorial(3),  inverseFactorial(5),  -inverseFactorial(7),
+constexpr L kSine[] = {-inverseFactorial(3),  inverseFactorial(5),   -inverseFactorial(7),
                        inverseFactorial(9),   -inverseFactorial(11), inverseFactorial(13),
                        -inverseFactorial(15), inverseFactorial(17),  -inverseFactorial(19),
                        inverseFactorial(21)};
-constexpr L kCosine[] = {inverseFactorial(4),  -inverseFactorial(6),  inverseFactorial(8),
+constexpr L kCosine[] = {inverseFactorial(4),   -inverseFactorial(6),  inverseFactorial(8),
                          -inverseFactorial(10), inverseFactorial(12),  -inverseFactorial(14),
                          inverseFactorial(16),  -inverseFactorial(18), inverseFactorial(20)};
 

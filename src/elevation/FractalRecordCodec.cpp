@@ -123,7 +123,8 @@ std::optional<FractalRecordValues> readFractalRecordFile(const fs::path& file, i
     return std::nullopt;
   }
   auto values = decodeFractalRecord(bytes, imageWidth, problem);
-  if (!values) problem = file.string() + " is not a sound fractal record: it holds " + problem + ".";
+  if (!values)
+    problem = file.string() + " is not a sound fractal record: it holds " + problem + ".";
   return values;
 }
 

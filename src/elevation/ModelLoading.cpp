@@ -1,9 +1,11 @@
 #include "elevation/ModelLoading.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "core/ErrorReport.h"
 #include "core/NumberText.h"
@@ -61,8 +63,8 @@ std::optional<LoadedModel> fromRecord(Session& s, const fs::path& file, std::str
   model.metadataFile = file;
   model.record = record;
   ElevationModel& m = model.metadata;
-  ProgramState ignored;
-  applyFractalRecord(*record, ignored, m);
+  ProgramState unused;  // the parameter block goes in only when the model is taken
+  applyFractalRecord(*record, unused, m);
   m.ElevationModelType = 99;
   m.view = elevationModel(s).view;
   m.view.r = m.view.d = 0;
@@ -75,8 +77,9 @@ bool sizeIsSound(const LoadedModel& model, std::string& problem) {
   if (m.ElevationWidth > 0 && m.ElevationHeight > 0 &&
       ElevationModel::possibleSize(m.ElevationWidth, m.ElevationHeight))
     return true;
-  problem = model.metadataFile.string() + " gives the model an impossible size: " +
-            intToText(m.ElevationWidth) + " x " + intToText(m.ElevationHeight) + ".";
+  problem = model.metadataFile.string() +
+            " gives the model an impossible size: " + intToText(m.ElevationWidth) + " x " +
+            intToText(m.ElevationHeight) + ".";
   return false;
 }
 
@@ -84,10 +87,16 @@ int optionIndex(std::int32_t value) {
   return value >= 0 && value <= 2 ? value : -1;
 }
 
-// The model becomes the one held; the page and the parameter block show it.
+// The model becomes the one held; the page (and for a record the parameter block) shows it.
 void take(Session& s, LoadedModel&& loaded, std::vector<std::int32_t>&& heights,
           const fs::path& chosen, const fs::path& gridFile) {
   ElevationModel& m = elevationModel(s);
+  if (loaded.record) {
+    applyFractalRecord(*loaded.record, s.state, m);
+    s.state.FractalCaller = 99;
+  } else {
+    s.controls.setIndex(dem::kView, optionIndex(loaded.viewKind));
+  }
   const ElevationModel& l = loaded.metadata;
   m.ElevationModelType = l.ElevationModelType;
   m.ElevationMax = l.ElevationMax;
@@ -102,13 +111,6 @@ void take(Session& s, LoadedModel&& loaded, std::vector<std::int32_t>&& heights,
   m.ElevationFileName = gridFile.string();
   m.takeGrid(std::move(heights), l.ElevationWidth, l.ElevationHeight);
   s.state.ImageFileName = chosen.string();
-  if (loaded.record) {
-    ElevationModel taken;  // the metadata went in above: this takes the parameter block
-    applyFractalRecord(*loaded.record, s.state, taken);
-    s.state.FractalCaller = 99;
-  } else {
-    s.controls.setIndex(dem::kView, optionIndex(loaded.viewKind));
-  }
   Controls& c = s.controls;
   c.setText(dem::kFileName, loaded.metadataFile.string());
   c.setText(dem::kMaximum, intToText(m.ElevationMax));

@@ -1,13 +1,12 @@
 #include "elevation/ModelSaving.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "core/Codefx.h"
 #include "core/ErrorReport.h"
+#include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/Session.h"
 #include "elevation/ElevationModel.h"
@@ -20,13 +19,6 @@ namespace vorlane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string upperExtension(const fs::path& file) {
-  std::string e = file.extension().string();
-  std::transform(e.begin(), e.end(), e.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return e;
-}
 
 ModelFileLines modelFileOf(const Session& s, const ElevationModel& m) {
   const Controls& c = s.controls;
@@ -84,9 +76,9 @@ void ESaveClick(Session& s) {
     return;
   }
   const FractalRecordBytes bytes = encodeFractalRecord(s.state, m);
-  const WriteResult written = writeWholeFile(
-      companionFile(file.string(), ".RCD"),
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const WriteResult written =
+      writeWholeFile(companionFile(file.string(), ".RCD"),
+                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   report(s, written);
   if (written.ok) s.state.FractalCaller = 66;
 }

@@ -1,12 +1,11 @@
 #include "elevation/MountainSaving.h"
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
 #include <filesystem>
 #include <string>
 
 #include "core/ErrorReport.h"
+#include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/RenderFrame.h"
 #include "core/Session.h"
@@ -23,31 +22,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool isModelFile(const fs::path& file) {
-  std::string e = file.extension().string();
-  std::transform(e.begin(), e.end(), e.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return e == ".VLM";
-}
-
-void measure(const std::string& bytes, std::size_t from, ElevationModel& m) {
-  for (std::size_t at = from; at + 4 <= bytes.size(); at += 4) {
-    std::uint32_t v = 0;
-    for (int b = 3; b >= 0; --b) v = (v << 8) | static_cast<unsigned char>(bytes[at + b]);
-    const auto height = static_cast<std::int32_t>(v);
-    m.ElevationMax = std::max(m.ElevationMax, height);
-    m.ElevationMin = std::min(m.ElevationMin, height);
+void measureColumn(ElevationModel& m, int column, int rows) {
+  for (int r = 0; r < rows; ++r) {
+    m.ElevationMax = std::max(m.ElevationMax, m.heightOrZero(column, r));
+    m.ElevationMin = std::min(m.ElevationMin, m.heightOrZero(column, r));
   }
 }
 
 ModelFileLines mountainModelFile(const Session& s, const ElevationModel& m) {
   const Controls& c = s.controls;
-  return {intToText(m.ElevationModelType),  m.ElevationFileName,   intToText(m.ElevationMax),
-          intToText(m.ElevationMin),        "0",                   "0",
-          intToText(m.ElevationWidth),      intToText(m.ElevationHeight), c.text("MtnsXEdit"),
-          c.text("MtnsYEdit"),              c.text("MtnsZxEdit"),  c.text("MtnsZyEdit"),
-          c.text("MtnsREdit"),              c.text("MtnsDEdit"),   c.text("MtnsGEdit"),
-          c.text("MtnsHEdit"),              c.text("MtnsIEdit"),   c.text("MtnsKEdit"),
+  return {intToText(m.ElevationModelType),
+          m.ElevationFileName,
+          intToText(m.ElevationMax),
+          intToText(m.ElevationMin),
+          "0",
+          "0",
+          intToText(m.ElevationWidth),
+          intToText(m.ElevationHeight),
+          c.text("MtnsXEdit"),
+          c.text("MtnsYEdit"),
+          c.text("MtnsZxEdit"),
+          c.text("MtnsZyEdit"),
+          c.text("MtnsREdit"),
+          c.text("MtnsDEdit"),
+          c.text("MtnsGEdit"),
+          c.text("MtnsHEdit"),
+          c.text("MtnsIEdit"),
+          c.text("MtnsKEdit"),
           "0"};
 }
 
@@ -79,9 +80,8 @@ bool writeHeldGrid(Session& s, int columns, int rows) {
   for (int i = 0; i < columns; ++i) {
     s.host.setProgress(true, progressPercent(i, columns));
     s.host.processEvents();
-    const std::size_t from = bytes.size();
     appendGridColumn(m, i, rows, bytes);  // the grid is looked at afresh for every column
-    measure(bytes, from, m);
+    measureColumn(m, i, rows);
   }
   const WriteResult written = writeWholeFile(file, bytes);
   if (!written.ok) generalErrorReport(s.host, written.error);
@@ -102,10 +102,10 @@ void MtnsSaveClick(Session& s) {
   request.fileName = s.controls.text("MtnsFileEdit");
   request.initialFolder = s.state.ProgramFolder;
   const auto files = s.host.fileDialog(request);
-  if (files.empty() || !isModelFile(files.front())) return;
+  if (files.empty() || upperExtension(files.front()) != ".VLM") return;
   const fs::path& file = files.front();
   s.state.ImageFileName = file.string();
-  s.controls.setText("MtnsFileEdit", file.filename().string());
+  s.controls.setText("MtnsFileEdit", fileNameOnly(file.string()));
   BeginRender(s);
   bool generated;
   {

@@ -39,22 +39,22 @@ ControlDef fileEdit(const char* prefix) {
 // The pages to come show their controls; nothing reads them yet.
 void addPlaceholderControls(Registry& r) {
   r.addControls(kXyz3DWindow, "Perspective", {fileEdit("Persp")});
-  r.addControls(kXyz3DWindow, "Textures",
-                {radio("TexSkinRG", "Skin", {"Smooth", "Rough", "Mottled", "Hairy"}, -1),
-                 radio("TexClothRG", "Cloth", {"Solid", "Striped", "Patterned"}, -1),
-                 radio("TexSurfaceRG", "Surface",
-                       {"Smooth", "Bumpy", "Rough", "Moss", "Shrub", "Trees"}, -1),
-                 fileEdit("Tex")});
+  r.addControls(
+      kXyz3DWindow, "Textures",
+      {radio("TexSkinRG", "Skin", {"Smooth", "Rough", "Mottled", "Hairy"}, -1),
+       radio("TexClothRG", "Cloth", {"Solid", "Striped", "Patterned"}, -1),
+       radio("TexSurfaceRG", "Surface", {"Smooth", "Bumpy", "Rough", "Moss", "Shrub", "Trees"}, -1),
+       fileEdit("Tex")});
   r.addControls(kXyz3DWindow, "Lighting",
                 {edit("LightXEdit", "X", "90.0"), edit("LightYEdit", "Y", "3.0"),
                  edit("LightZxEdit", "Zx", "0.3"), edit("LightZyEdit", "Zy", "20.0"),
                  edit("LightREdit", "r", "1.5"), edit("LightDEdit", "d", "1.5"),
                  edit("LightHEdit", "h", "22"), edit("LightIEdit", "i", "2"), fileEdit("Light")});
   r.addControls(kXyz3DWindow, "Tiling", {fileEdit("Tile")});
-  r.addControls(kXyz3DWindow, "DEMImport",
-                {edit("DEMMaxEdit", "Maximum Elevation", ""),
-                 edit("DEMMinEdit", "Minimum Elevation", ""),
-                 edit("DEMCIEdit", "Contour Interval", "0"), fileEdit("DEM")});
+  r.addControls(
+      kXyz3DWindow, "DEMImport",
+      {edit("DEMMaxEdit", "Maximum Elevation", ""), edit("DEMMinEdit", "Minimum Elevation", ""),
+       edit("DEMCIEdit", "Contour Interval", "0"), fileEdit("DEM")});
 }
 
 struct IdleButton {
@@ -125,7 +125,8 @@ void registerXyz3DWindow(Registry& r) {
   addHandler(r, "ESave", "Save", ESaveClick, "Save}Save a  File");
   addHandler(r, "EleRun", "Run", EleRunClick, "Run|Run Morph onto Display");
   for (const IdleButton& b : kIdleButtons)
-    addHandler(r, b.name, b.caption, [](Session&) {}, b.hint);
+    addHandler(
+        r, b.name, b.caption, [](Session&) {}, b.hint);
 }
 
 }  // namespace vorlane

@@ -19,15 +19,9 @@ using Module = void (*)(Registry&);
 
 // Every module of the program, each adding its own pages, menus and commands.
 constexpr Module kModules[] = {
-    registerMainWindow,
-    registerColourCommands,
-    registerFractalWindowPages,
-    registerFractalCommands,
-    registerBlanketCommands,
-    registerMathWindow,
-    registerAttractorsPage,
-    registerElevation,
-    registerNotYetBuilt,
+    registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
+    registerFractalCommands, registerBlanketCommands, registerMathWindow,
+    registerAttractorsPage,  registerElevation,       registerNotYetBuilt,
 };
 
 }  // namespace

@@ -40,13 +40,13 @@ TEST_F(ElevationViews, SevenRangesOfAMandelbrotModel) {
   draw(0, 0);
   EXPECT_EQ(model().ContourInterval, 9);
   EXPECT_EQ(s.controls.text("ECIEdit"), "9");
-  EXPECT_EQ(countColour(1), composeColour(0, 0, 1));    // band 1, blue
-  EXPECT_EQ(countColour(9), composeColour(0, 0, 9));    // 9 still in band 1
-  EXPECT_EQ(countColour(10), composeColour(0, 1, 1));   // band 2, cyan
-  EXPECT_EQ(countColour(54), composeColour(9, 0, 9));   // band 6, magenta
-  EXPECT_EQ(countColour(55), grey(1));                  // band 7 from 55 ...
-  EXPECT_EQ(countColour(63), grey(9));                  // ... to 63
-  EXPECT_EQ(countColour(64), kBackdrop);                // did not escape: in no band
+  EXPECT_EQ(countColour(1), composeColour(0, 0, 1));   // band 1, blue
+  EXPECT_EQ(countColour(9), composeColour(0, 0, 9));   // 9 still in band 1
+  EXPECT_EQ(countColour(10), composeColour(0, 1, 1));  // band 2, cyan
+  EXPECT_EQ(countColour(54), composeColour(9, 0, 9));  // band 6, magenta
+  EXPECT_EQ(countColour(55), grey(1));                 // band 7 from 55 ...
+  EXPECT_EQ(countColour(63), grey(9));                 // ... to 63
+  EXPECT_EQ(countColour(64), kBackdrop);               // did not escape: in no band
 }
 
 TEST_F(ElevationViews, FractalColoursShowTheUnescapedInTheFirstEntry) {
@@ -139,8 +139,9 @@ TEST_F(ElevationViews, ContoursMarkTheLevelBetweenTwoHeights) {
 struct Wireframe : ElevationViews {
   // A quick mountain's model: 640 columns of 48 rows.
   void holdQuickMountain() {
-    holdModel(640, 48, testing::gridOf(640, 48, [](int c, int r) { return (c * 7 + r * 13) % 90 - 25; }),
-              64, -25, 0);
+    holdModel(640, 48,
+              testing::gridOf(640, 48, [](int c, int r) { return (c * 7 + r * 13) % 90 - 25; }), 64,
+              -25, 0);
   }
 };
 
@@ -156,11 +157,13 @@ TEST_F(Wireframe, SmallerPictureShowsTheTopLeftPortion) {
   setPictureSize(320, 240);
   holdQuickMountain();
   draw(2);
-  EXPECT_TRUE(host.saw("State of Confusion\r\nFile size larger than Screen\r\nDisplay Top Left portion"));
+  EXPECT_TRUE(
+      host.saw("State of Confusion\r\nFile size larger than Screen\r\nDisplay Top Left portion"));
   const Raster shown = s.ImageSurface;
   EXPECT_EQ(model().ElevationWidth, 640) << "the model keeps its size";
   // The same as the model's left half drawn on its own.
-  std::vector<std::int32_t> left(model().ElevationGrid.begin(), model().ElevationGrid.begin() + 320 * 48);
+  std::vector<std::int32_t> left(model().ElevationGrid.begin(),
+                                 model().ElevationGrid.begin() + 320 * 48);
   holdModel(320, 48, left, 64, -25, 0);
   host.messages.clear();
   draw(2);
@@ -171,7 +174,8 @@ TEST_F(Wireframe, SmallerPictureShowsTheTopLeftPortion) {
 // A stalled (type 2) model of ten rows draws those rows and nothing for the 470 it lacks.
 TEST_F(Wireframe, RowsTheModelDoesNotHaveAreNotDrawn) {
   setPictureSize(64, 480);
-  const auto heights = testing::gridOf(64, 10, [](int c, int r) { return (c * 5 + r * 3) % 40 - 22; });
+  const auto heights =
+      testing::gridOf(64, 10, [](int c, int r) { return (c * 5 + r * 3) % 40 - 22; });
   holdModel(64, 10, heights, 20, -22, 2);
   draw(2);
   Raster expected(64, 480);

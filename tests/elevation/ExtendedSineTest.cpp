@@ -23,8 +23,8 @@ TEST(ExtendedSine, AgreesWithTheLibraryToTheLastPlace) {
   int equal = 0, count = 0;
   for (int binade = -20; binade < 24; ++binade) {
     for (int n = 0; n < 2000; ++n) {
-      const long double x = std::ldexp(1.0L + (random() >> 11) * 0x1p-53L, binade) *
-                            ((random() & 1) != 0 ? 1 : -1);
+      const long double x =
+          std::ldexp(1.0L + (random() >> 11) * 0x1p-53L, binade) * ((random() & 1) != 0 ? 1 : -1);
       const long double mine = extendedSine(x);
       const long double library = std::sin(x);
       ASSERT_LE(ulpsApart(mine, library), 1.0L) << "x = " << static_cast<double>(x);

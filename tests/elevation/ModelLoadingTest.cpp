@@ -16,12 +16,13 @@ namespace {
 using testing::ElevationFixture;
 
 ModelFileLines modelLines(const std::string& width, const std::string& height) {
-  return {"1", "M.BIN", "90", "-10", "5", "2", width, height, "1", "2", "3", "4",
-          "1.8", "1.2", "90", "22", "10", "20", "1"};
+  return {"1", "M.BIN", "90",  "-10", "5",  "2",  width, height, "1", "2",
+          "3", "4",     "1.8", "1.2", "90", "22", "10",  "20",   "1"};
 }
 
 struct ModelLoading : ::testing::Test, ElevationFixture {
-  std::vector<std::int32_t> heights = testing::gridOf(4, 3, [](int c, int r) { return c * 10 + r; });
+  std::vector<std::int32_t> heights =
+      testing::gridOf(4, 3, [](int c, int r) { return c * 10 + r; });
 
   void writeModel(const ModelFileLines& lines) { ASSERT_TRUE(writeModelFile("M.vlm", lines).ok); }
   void writeRecord(const ProgramState& st, const ElevationModel& metadata) {
@@ -169,7 +170,8 @@ TEST_F(ModelLoading, LongerGridIsReadUpToTheModelsSize) {
   writeModel(modelLines("2", "3"));
   testing::writeBin("M.BIN", heights);
   ASSERT_TRUE(LoadElevationModel(s, "M.BIN"));
-  EXPECT_EQ(model().ElevationGrid, (std::vector<std::int32_t>(heights.begin(), heights.begin() + 6)));
+  EXPECT_EQ(model().ElevationGrid,
+            (std::vector<std::int32_t>(heights.begin(), heights.begin() + 6)));
 }
 
 TEST_F(ModelLoading, TruncatedModelFileIsNotLoaded) {

@@ -19,8 +19,8 @@ struct ModelSaving : ::testing::Test, ElevationFixture {
   ModelSaving() {
     holdModel(3, 2, {1, 2, 3, 4, 5, 6}, 6, 1, 1);
     model().ElevationFileName = "Hill.BIN";
-    model().view = {.X = 1, .Y = 2, .Zx = 3, .Zy = 4, .g = 5, .h = 6, .i = 7, .k = 8,
-                    .r = 0.1L, .d = -2.5e-7L};
+    model().view = {
+        .X = 1, .Y = 2, .Zx = 3, .Zy = 4, .g = 5, .h = 6, .i = 7, .k = 8, .r = 0.1L, .d = -2.5e-7L};
     set("EMaxEdit", "6");
     set("EMinEdit", "1");
     set("ECIEdit", "2");
@@ -40,8 +40,8 @@ TEST_F(ModelSaving, ModelFileTakesThePageAndTheModel) {
   const auto lines = testing::linesOf("Hill.vlm");
   ASSERT_EQ(lines.size(), 19u);
   EXPECT_EQ(lines, (std::vector<std::string>{"1", "Hill.BIN", "6", "1", "2", "1", "3", "2", "1",
-                                             "2", "3", "4", realToText(0.1L),
-                                             realToText(-2.5e-7L), "5", "6", "7", "8", "2"}));
+                                             "2", "3", "4", realToText(0.1L), realToText(-2.5e-7L),
+                                             "5", "6", "7", "8", "2"}));
   EXPECT_EQ(textToReal(lines[12]).value, 0.1L);
   EXPECT_EQ(s.controls.text("EFileNameEdit"), "Hill.vlm");
   EXPECT_EQ(s.state.ImageFileName, "Hill.vlm");

@@ -96,9 +96,15 @@ TEST_F(Mountains, BadNumbersAreReportedAndOnlySomeStopTheRun) {
 TEST_F(Mountains, SetUpCanvasResetsTheEditsAndReadsThePictureSize) {
   set("MtnsXEdit", "7");
   run("MtnsClearClick");
-  for (auto [edit, text] : {std::pair{"MtnsREdit", "3.0"}, {"MtnsDEdit", "0.3"}, {"MtnsGEdit", "90"},
-                            {"MtnsHEdit", "20"}, {"MtnsIEdit", "2"}, {"MtnsKEdit", "20"},
-                            {"MtnsXEdit", "7"}, {"MtnsYEdit", "0"}, {"MtnsZxEdit", "640"},
+  for (auto [edit, text] : {std::pair{"MtnsREdit", "3.0"},
+                            {"MtnsDEdit", "0.3"},
+                            {"MtnsGEdit", "90"},
+                            {"MtnsHEdit", "20"},
+                            {"MtnsIEdit", "2"},
+                            {"MtnsKEdit", "20"},
+                            {"MtnsXEdit", "7"},
+                            {"MtnsYEdit", "0"},
+                            {"MtnsZxEdit", "640"},
                             {"MtnsZyEdit", "480"}})
     EXPECT_EQ(s.controls.text(edit), text) << edit;
   EXPECT_EQ(mountainState(s).X, 7);

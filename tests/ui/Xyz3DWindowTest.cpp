@@ -34,8 +34,8 @@ void writeModel(const std::filesystem::path& grid) {
       const std::int32_t h = c + r - 5 + (c == 20 ? 10 : 0);
       bin.write(reinterpret_cast<const char*>(&h), 4);  // little-endian on this machine
     }
-  const ModelFileLines lines = {"0",  "Hill.BIN", "90", "-5", "0",   "0",   "48", "36", "0", "0",
-                                "640", "480",     "1.8", "1.2", "90", "22", "10", "20", "0"};
+  const ModelFileLines lines = {"0",   "Hill.BIN", "90",  "-5",  "0",  "0",  "48", "36", "0", "0",
+                                "640", "480",      "1.8", "1.2", "90", "22", "10", "20", "0"};
   writeModelFile(std::filesystem::path(grid).replace_extension(".vlm"), lines);
 }
 

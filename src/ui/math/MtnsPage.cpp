@@ -19,8 +19,8 @@ struct LabelledEdit {
 
 // Two rows of five edits, each under its caption.
 constexpr LabelledEdit kEdits[] = {
-    {"r", "MtnsREdit"}, {"d", "MtnsDEdit"}, {"h", "MtnsHEdit"},   {"i", "MtnsIEdit"},
-    {"g", "MtnsGEdit"}, {"X", "MtnsXEdit"}, {"Y", "MtnsYEdit"},   {"Zx", "MtnsZxEdit"},
+    {"r", "MtnsREdit"},   {"d", "MtnsDEdit"}, {"h", "MtnsHEdit"}, {"i", "MtnsIEdit"},
+    {"g", "MtnsGEdit"},   {"X", "MtnsXEdit"}, {"Y", "MtnsYEdit"}, {"Zx", "MtnsZxEdit"},
     {"Zy", "MtnsZyEdit"}, {"k", "MtnsKEdit"},
 };
 

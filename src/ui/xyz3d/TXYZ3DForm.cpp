@@ -22,7 +22,8 @@ TXYZ3DForm::TXYZ3DForm(Session&, ControlBinder& binder) : QWidget(nullptr, Qt::W
   tabs_ = new MultiLineTabs(320, this);
   tabs_->setObjectName("XYZPages");
   for (const Xyz3DPage& p : kXyz3DPages) {
-    QWidget* page = &p == &kXyz3DPages[0] ? new DElevationMPage(tabs_) : makeXyz3DIdlePage(p, tabs_);
+    QWidget* page =
+        &p == &kXyz3DPages[0] ? new DElevationMPage(tabs_) : makeXyz3DIdlePage(p, tabs_);
     page->setObjectName(p.name);
     tabs_->addPage(page, p.caption, p.hint, p.helpTopic);
   }
