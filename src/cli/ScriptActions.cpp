@@ -94,13 +94,6 @@ std::string writePicture(const Session& s, const std::string& file) {
   return r.ok ? std::string() : file + ": " + r.error;
 }
 
-const ControlDef* findControl(const std::string& name) {
-  for (const PageDef& p : programRegistry().pages())
-    for (const ControlDef& c : p.controls)
-      if (c.name == name) return &c;
-  return nullptr;
-}
-
 }  // namespace
 
 Action makeHandlerAction(const std::string& name, std::string& error) {
@@ -119,7 +112,7 @@ namespace {
 Action setAction(const std::string& value, std::string& error) {
   const auto eq = value.find('=');
   const std::string name = value.substr(0, eq);
-  if (eq == std::string::npos || findControl(name) == nullptr) {
+  if (eq == std::string::npos || programRegistry().control(name) == nullptr) {
     error = eq == std::string::npos ? "--set needs NAME=VALUE" : "unknown control: " + name;
     return {};
   }
@@ -155,6 +148,8 @@ Action sizeAction(const std::string& value, std::string& error) {
     return {};
   }
   const int w = (*p)[0], h = (*p)[1];
+  // Not the Image Size menu's handlers: a script may ask for any size, and each --size starts
+  // a fresh picture as a new program would. The state changes as the menu's items change it.
   return [w, h](Context& c) {
     c.session.state.ImageWidth = w;
     c.session.state.ImageHeight = h;
@@ -186,6 +181,8 @@ Action settingAction(const std::string& option, const std::string& value, std::s
   if (option == "--background") {
     const auto colour = colourValue(value);
     if (!colour) return error = "--background needs 0xBBGGRR", Action{};
+    // Any colour, not only the menu's: set as the settings file sets it, with the menu's
+    // checks following the colour.
     return [c = *colour](Context& ctx) {
       ctx.session.state.BackgroundColor = c;
       FalseColors(ctx.session);

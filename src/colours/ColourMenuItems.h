@@ -70,4 +70,23 @@ inline constexpr std::array<ColourSetItem, 10> kColourSet256Items{{
     {"SmogFog256", "Smog Fog 256", "SmogFog256Click", "256 Grays", 7},
 }};
 
+// The item of a set number, or null.
+inline const ColourSetItem* set16Item(int number) {
+  for (const ColourSetItem& item : kColourSet16Items)
+    if (item.number == number) return &item;
+  return nullptr;
+}
+inline const ColourSetItem* set256Item(int number) {
+  for (const ColourSetItem& item : kColourSet256Items)
+    if (item.number == number) return &item;
+  return nullptr;
+}
+
+// The fixed-colour item of the Background Color menu showing `colour`, or null.
+inline const BackgroundItem* fixedBackgroundItem(Colour colour) {
+  for (const BackgroundItem& item : kBackgroundItems)
+    if (item.fixed && item.colour == colour) return &item;
+  return nullptr;
+}
+
 }  // namespace vorlane

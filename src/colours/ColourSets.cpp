@@ -9,18 +9,6 @@ namespace vorlane {
 
 namespace {
 
-const ColourSetItem* set16Item(int number) {
-  for (const ColourSetItem& item : kColourSet16Items)
-    if (item.number == number) return &item;
-  return nullptr;
-}
-
-const ColourSetItem* set256Item(int number) {
-  for (const ColourSetItem& item : kColourSet256Items)
-    if (item.number == number) return &item;
-  return nullptr;
-}
-
 Colour backgroundItemColour(const ProgramState& st, const BackgroundItem& item) {
   if (item.fixed) return item.colour;
   return std::string_view(item.itemName) == "BgMine" ? st.MineColor : st.BombColor;

@@ -15,6 +15,9 @@ namespace vorlane {
 
 class Raster;
 
+// The client size of the main window's scroll box as the window opens.
+inline constexpr Size kDefaultScrollBoxSize{480, 386};
+
 enum class Buttons {
   Ok,
   OkCancel,
@@ -75,7 +78,7 @@ class Host {
   // The picture's pixels or size changed; the window repaints it.
   virtual void pictureChanged() {}
   // Client size of the scroll box that shows the picture.
-  virtual Size scrollBoxSize() { return {480, 386}; }
+  virtual Size scrollBoxSize() { return kDefaultScrollBoxSize; }
 
   virtual void beep(int hz, int ms) = 0;
   // Plays a sound file and returns when it has played; silent when it cannot.

@@ -2,6 +2,11 @@
 
 namespace vorlane {
 
+const ProgramState& defaultProgramState() {
+  static const ProgramState defaults;
+  return defaults;
+}
+
 // A one-pixel-wide or -high picture has no step; its single column or row maps to the edge.
 long double pixelToFx(const ProgramState& s, int x, int width) {
   if (width <= 1) return s.FXMin;

@@ -8,6 +8,7 @@
 #include "core/Canvas.h"
 #include "core/Colour.h"
 #include "core/Geometry.h"
+#include "core/ShapeTools.h"
 
 namespace vorlane {
 
@@ -84,7 +85,7 @@ struct ProgramState {
   std::uint8_t AnnotationPending = 0;
 
   // Drawing
-  std::uint8_t ShapeTool = 21;
+  std::uint8_t ShapeTool = shape_tool::Line;
   std::uint8_t MouseDragging = 0;
   Point DragOrigin;
   Point DragPoint;
@@ -110,6 +111,9 @@ struct ProgramState {
   std::uint8_t AutoSavePreferences = 0;
   std::string LoadedProgramPath = "ProName.exe";
 };
+
+// The start values of every variable: the one source of the program's defaults.
+const ProgramState& defaultProgramState();
 
 // Escape-time picture mapping: pixel x -> FXMin + (FXMax - FXMin) / (width - 1) * x.
 long double pixelToFx(const ProgramState& s, int x, int width);

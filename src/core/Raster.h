@@ -29,8 +29,6 @@ class Raster {
   // Changes the size; pixels keep their place from the top-left corner and new pixels take
   // the canvas's brush colour. Negative sizes count as 0.
   void setSize(int width, int height);
-  void setWidth(int width) { setSize(width, height_); }
-  void setHeight(int height) { setSize(width_, height); }
 
   // Takes size and pixels of another raster; this raster's canvas state stays.
   void assign(const Raster& other);
@@ -41,7 +39,6 @@ class Raster {
   }
   std::uint8_t* data() { return pixels_.data(); }
   const std::uint8_t* data() const { return pixels_.data(); }
-  std::size_t byteSize() const { return pixels_.size(); }
 
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   // Unchecked pixel access for code that has already clipped.

@@ -1,7 +1,6 @@
 #include "core/RenderFrame.h"
 
 #include "core/MainMenuNames.h"
-#include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/Session.h"
 #include "core/Zoom.h"
@@ -78,20 +77,6 @@ void WaitForPictureClick(Session& s) {
 int progressPercent(int row, int rows) {
   if (rows <= 1) return 100;
   return rnd(static_cast<long double>(row) / (rows - 1) * 100);
-}
-
-void progressBegin(Session& s) {
-  s.host.setProgress(true, 0);
-  s.host.processEvents();
-}
-
-void progressRow(Session& s, int row, int rows) {
-  s.host.setProgress(true, progressPercent(row, rows));
-  s.host.processEvents();
-}
-
-void progressEnd(Session& s) {
-  s.host.setProgress(false, 0);
 }
 
 }  // namespace vorlane

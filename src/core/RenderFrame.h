@@ -28,10 +28,7 @@ class ClickStopLoop {
 // The same protocol with an empty step: returns after the next click on the picture.
 void WaitForPictureClick(Session& s);
 
-// Progress bar protocol of row-by-row generators.
-int progressPercent(int row, int rows);  // round(row / (rows - 1) * 100)
-void progressBegin(Session& s);
-void progressRow(Session& s, int row, int rows);
-void progressEnd(Session& s);
+// The progress bar's position at step `row` of `rows`: round(row / (rows - 1) * 100).
+int progressPercent(int row, int rows);
 
 }  // namespace vorlane

@@ -39,13 +39,17 @@ ColourContext ColourContext::from(const ProgramState& st) {
   return k;
 }
 
+// The decomposition's half turn, written 3.14159625: not pi (3.14159265...) on purpose, the
+// pictures are drawn with this value.
+constexpr long double kDecompositionHalfTurn = 3.14159625L;
+
 bool decompositionUpper(long double a, long double b) {
   if (a == 0) return true;
   long double theta = std::atan(std::fabs(b) / std::fabs(a));
   if (a < 0 && b >= 0) theta = theta + 1.5707963L;
-  if (a < 0 && b < 0) theta = theta + 3.14159625L;
+  if (a < 0 && b < 0) theta = theta + kDecompositionHalfTurn;
   if (a > 0 && b < 0) theta = theta + 4.7123889L;
-  return 0 <= theta && theta <= 3.14159625L;
+  return 0 <= theta && theta <= kDecompositionHalfTurn;
 }
 
 std::optional<Colour> setFamilyColour(const ColourContext& k, int n, long double a, long double b,

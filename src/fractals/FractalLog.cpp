@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/Session.h"
+#include "fractals/FractalCallers.h"
 #include "fractals/FractalPages.h"
 
 namespace vorlane {
@@ -13,21 +14,21 @@ constexpr const char* kMemo = "Memo1";
 // The page a generator code refreshes, or null.
 const char* pagePrefixFor(int caller) {
   switch (caller) {
-    case 10:
-    case 11:
-    case 12:
+    case kMandelbrotCaller:
+    case kJuliaCaller:
+    case kJuliaCaller + 1:
       return "FM";
-    case 20:
-    case 21:
-    case 22:
+    case kLobsterCaller:
+    case kNewtonCaller:
+    case kNewtonCaller + 1:
       return "FB";
-    case 30:
-    case 31:
-    case 32:
+    case kDragonSetsCaller:
+    case kDragonPointsCaller:
+    case kDragonPointsCaller + 1:
       return "FD";
-    case 40:
-    case 41:
-    case 42:
+    case kPhoenixSetsCaller:
+    case kPhoenixPointsCaller:
+    case kPhoenixPointsCaller + 1:
       return "FP";
     default:
       return nullptr;
@@ -53,33 +54,33 @@ void refreshPage(Session& s, const FractalPage& page) {
 
 std::string callerLabel(int caller) {
   switch (caller) {
-    case 0:
+    case kUnknownCaller:
       return "Base Unknown Caller";
-    case 10:
+    case kMandelbrotCaller:
       return "MandelBrot Caller";
-    case 11:
-    case 12:
+    case kJuliaCaller:
+    case kJuliaCaller + 1:
       return "Julia Caller";
-    case 20:
+    case kLobsterCaller:
       return "Newton Lobster Caller";
-    case 21:
-    case 22:
+    case kNewtonCaller:
+    case kNewtonCaller + 1:
       return "Newton Frog Caller";
-    case 30:
+    case kDragonSetsCaller:
       return "Dragon Caller";
-    case 31:
-    case 32:
+    case kDragonPointsCaller:
+    case kDragonPointsCaller + 1:
       return "Dragon point Caller";
-    case 40:
+    case kPhoenixSetsCaller:
       return "Phoenix Caller";
-    case 41:
-    case 42:
+    case kPhoenixPointsCaller:
+    case kPhoenixPointsCaller + 1:
       return "Phoenix point Caller";
-    case 66:
+    case kFileWriteCaller:
       return "File Write Caller";
-    case 69:
+    case kMouseCaller:
       return "Mouse Caller";
-    case 99:
+    case kFileLoaderCaller:
       return "File Loader Caller";
     default:
       return "Really Unknown Caller";

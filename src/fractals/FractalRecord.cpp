@@ -11,6 +11,7 @@
 #include "elevation/ElevationModel.h"
 #include "fractals/FractalLog.h"
 #include "fractals/FractalState.h"
+#include "fractals/FractalCallers.h"
 
 namespace vorlane {
 
@@ -41,7 +42,7 @@ bool WriteFractalRecord(Session& s) {
     generalErrorReport(s.host, written.error);
     return false;
   }
-  s.state.FractalCaller = 66;
+  s.state.FractalCaller = kFileWriteCaller;
   LogFractalState(s);
   return true;
 }
@@ -62,7 +63,7 @@ bool ReadFractalRecord(Session& s) {
     s.host.message("HELP on the TMP file\r\nUnable to find Image Record files ?!?",
                    "uk File Error");
   }
-  s.state.FractalCaller = 99;
+  s.state.FractalCaller = kFileLoaderCaller;
   LogFractalState(s);
   return true;
 }

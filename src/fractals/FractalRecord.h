@@ -7,10 +7,10 @@ namespace vorlane {
 struct Session;
 
 // Writes the record beside ImageFileName (".TMP" after a stop by key, else ".RCD"), then
-// FractalCaller 66 and LogFractalState. A write failure is reported; false then.
+// FractalCaller kFileWriteCaller and LogFractalState. A write failure is reported; false then.
 bool WriteFractalRecord(Session& s);
 // Reads the ".RCD" beside ImageFileName, else the ".TMP" (then deleted), else tells that none
-// was found; then FractalCaller 99 and LogFractalState. A file that cannot be read or holds no
+// was found; then FractalCaller kFileLoaderCaller and LogFractalState. A file that cannot be read or holds no
 // sound record is reported, the parameter block stays as it was and false is returned.
 bool ReadFractalRecord(Session& s);
 

@@ -8,6 +8,7 @@
 #include "core/FourByThreeBox.h"
 #include "core/Session.h"
 #include "fractals/FractalLog.h"
+#include "fractals/FractalCallers.h"
 
 namespace vorlane {
 
@@ -58,7 +59,7 @@ void FractalBoxRelease(Session& s, int x, int y) {
 
   st.FractalBoxPick = 0;
   st.MouseDragging = 0;
-  st.FractalCaller = 69;
+  st.FractalCaller = kMouseCaller;
   LogFractalState(s);
 }
 
@@ -68,7 +69,7 @@ void FractalPointRelease(Session& s, int x, int y) {
   st.FHQ = pixelToFy(st, y, s.ImageSurface.height());
   st.FractalPointPick = 0;
   st.JuliaMode = 0;
-  st.FractalCaller = 69;
+  st.FractalCaller = kMouseCaller;
   LogFractalState(s);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Session.h"
+#include "core/ShapeTools.h"
 
 namespace vorlane {
 
@@ -31,31 +32,32 @@ void DrawToolShape(Session& s, Point a, Point b, PenMode mode) {
   Canvas& c = s.ImageSurface.canvas();
   c.pen.mode = mode;
   switch (s.state.ShapeTool) {
-    case 0:
-    case 1:
+    case shape_tool::Ellipse:
+    case shape_tool::Ellipse + 1:
       c.ellipse(a.x, a.y, b.x, b.y);
       break;
-    case 3:
-    case 4:
-    case 5:
+    case shape_tool::Triangle - 1:
+    case shape_tool::Triangle:
+    case shape_tool::Triangle + 1:
       polygonTool(s, a, b, 3);
       break;
-    case 18:
+    case shape_tool::Quadrilateral:
       polygonTool(s, a, b, 4);
       break;
-    case 20:
+    case shape_tool::RoundRectangle:
       c.roundRect(a.x, a.y, b.x, b.y, (a.x - b.x) / 2, (a.y - b.y) / 2);
       break;
-    case 21:
+    case shape_tool::Line:
       line(c, a, b);
       break;
-    case 22:
+    case shape_tool::PaintBrush:
       c.ellipse(a.x, a.y, a.x + s.state.PaintBrushSize, a.y + s.state.PaintBrushSize);
       break;
     default:
       // 6 and 7 are area fills of the vista composer once the area is chosen; while it is
       // being picked, and for the other tools, a rectangle.
-      if (s.state.ShapeTool >= 6 && s.state.ShapeTool <= 19) c.rectangle(a.x, a.y, b.x, b.y);
+      if (s.state.ShapeTool >= shape_tool::TextureFill && s.state.ShapeTool <= shape_tool::Rectangle)
+        c.rectangle(a.x, a.y, b.x, b.y);
       break;
   }
   s.host.pictureChanged();

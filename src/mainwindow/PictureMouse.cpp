@@ -9,6 +9,7 @@
 #include "core/Zoom.h"
 #include "fractals/Picking.h"
 #include "mainwindow/DrawToolShape.h"
+#include "core/ShapeTools.h"
 
 namespace vorlane {
 
@@ -51,12 +52,12 @@ void showPickCoordinates(Session& s, int x, int y) {
 void ImageMouseDown(Session& s, int x, int y) {
   ProgramState& st = s.state;
   if (st.AreaEditMode > 0 || st.ZoomMouseArmed) {
-    st.ShapeTool = 19;
+    st.ShapeTool = shape_tool::Rectangle;
     startDrag(s, x, y);
   } else if (drawModeOn(s)) {
     startDrag(s, x, y);
   } else if (st.FractalBoxPick) {
-    st.ShapeTool = 19;
+    st.ShapeTool = shape_tool::Rectangle;
     startDrag(s, x, y);
   } else if (st.AreaPick && !st.MouseDragging) {
     startDrag(s, x, y);
@@ -88,7 +89,7 @@ void ImageMouseUp(Session& s, int x, int y) {
     st.LightningPick = 0;
   }
   if (st.ZoomMouseArmed) {
-    st.ShapeTool = 21;
+    st.ShapeTool = shape_tool::Line;
     st.MouseDragging = 0;
     st.DragPoint = {x, y};
     ZoomMouseDo(s);

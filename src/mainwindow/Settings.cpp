@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "colours/ColourMenuItems.h"
 #include "colours/ColourSets.h"
 #include "colours/ColourTables.h"
 #include "core/BmpFile.h"
@@ -141,19 +142,22 @@ void defaultPreferences(ProgramState& st) {
   st.Color256TooFileName = defaults.Color256TooFileName;
 }
 
+// The default sets (Aqua Marine 256, Landforms 16), background and size, with their items
+// checked.
 void defaultColoursAndSize(Session& s) {
+  const ProgramState& defaults = defaultProgramState();
   ProgramState& st = s.state;
   st.PickedColors256 = defaultPickerTable();
-  st.ColorSet256 = 2;
-  s.controls.setChecked("AquaMarine256", true);
-  for (int i = 0; i < 256; ++i) st.Colors256.setEntry(i, rampColour(2, i));
-  st.BackgroundColor = 0xFF0000;
-  s.controls.setChecked("BgBlue", true);
-  st.ImageWidth = 640;
-  st.ImageHeight = 480;
+  st.ColorSet256 = defaults.ColorSet256;
+  s.controls.setChecked(set256Item(st.ColorSet256)->itemName, true);
+  for (int i = 0; i < 256; ++i) st.Colors256.setEntry(i, rampColour(st.ColorSet256, i));
+  st.BackgroundColor = defaults.BackgroundColor;
+  s.controls.setChecked(fixedBackgroundItem(st.BackgroundColor)->itemName, true);
+  st.ImageWidth = defaults.ImageWidth;
+  st.ImageHeight = defaults.ImageHeight;
   st.Colors16 = landforms16Table();
-  st.ColorSet16 = 3;
-  s.controls.setChecked("Landforms16", true);
+  st.ColorSet16 = defaults.ColorSet16;
+  s.controls.setChecked(set16Item(st.ColorSet16)->itemName, true);
 }
 
 }  // namespace

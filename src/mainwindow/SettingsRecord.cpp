@@ -52,9 +52,4 @@ std::string getShortString(const SettingsRecord& record, std::size_t offset, std
   return std::string(first, first + static_cast<std::ptrdiff_t>(length));
 }
 
-bool shortStringOverlong(const SettingsRecord& record, std::size_t offset, std::size_t capacity) {
-  checkField(offset, 1);
-  return record[offset] > capacity;
-}
-
 }  // namespace vorlane

@@ -61,7 +61,5 @@ void putShortString(SettingsRecord& record, std::size_t offset, std::size_t capa
                     std::string_view text);
 // Reads a short string; a length byte above `capacity` is taken as `capacity`.
 std::string getShortString(const SettingsRecord& record, std::size_t offset, std::size_t capacity);
-// True when the field's length byte is above its capacity.
-bool shortStringOverlong(const SettingsRecord& record, std::size_t offset, std::size_t capacity);
 
 }  // namespace vorlane

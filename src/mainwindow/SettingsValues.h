@@ -7,27 +7,30 @@
 #include <vector>
 
 #include "core/Colour.h"
+#include "core/ProgramState.h"
 #include "mainwindow/SettingsRecord.h"
 
 namespace vorlane {
 
-// The values of a settings record that ApplySettings puts in force, each one checked.
+// The values of a settings record that ApplySettings puts in force, each one checked; a
+// value refused keeps the program's default.
 struct StoredSettings {
-  int doneNotification = 0;
-  int imageWidth = 640;
-  int imageHeight = 480;
-  Colour backgroundColor = 0xFF0000;
-  Colour bombColor = 0xFFFF00;
-  Colour mineColor = 0x800080;
-  std::array<Colour, 4> vistaColours{0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
-  int colorSet16 = 3;
-  int colorSet256 = 2;
-  std::string color16FileName = "COLOR16FILE.1CP";
-  std::string color256FileName = "COLORFILE.2CP";
-  std::string color256TooFileName = "COLORFILE.2CP";
+  int doneNotification = defaultProgramState().DoneNotification;
+  int imageWidth = defaultProgramState().ImageWidth;
+  int imageHeight = defaultProgramState().ImageHeight;
+  Colour backgroundColor = defaultProgramState().BackgroundColor;
+  Colour bombColor = defaultProgramState().BombColor;
+  Colour mineColor = defaultProgramState().MineColor;
+  std::array<Colour, 4> vistaColours{defaultProgramState().V1Color, defaultProgramState().V2Color,
+                                     defaultProgramState().V3Color, defaultProgramState().V4Color};
+  int colorSet16 = defaultProgramState().ColorSet16;
+  int colorSet256 = defaultProgramState().ColorSet256;
+  std::string color16FileName = defaultProgramState().Color16FileName;
+  std::string color256FileName = defaultProgramState().Color256FileName;
+  std::string color256TooFileName = defaultProgramState().Color256TooFileName;
   std::optional<std::filesystem::path> programFolder;  // none: keep the current one
-  std::string loadedProgramPath = "ProName.exe";
-  bool autoSave = false;
+  std::string loadedProgramPath = defaultProgramState().LoadedProgramPath;
+  bool autoSave = defaultProgramState().AutoSavePreferences != 0;
 };
 
 // Reads a record. A field the program cannot use (a picture size it cannot hold, a colour

@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "elevation/ElevationModel.h"
+#include "fractals/FractalCallers.h"
 #include "mainwindow/Settings.h"
 
 namespace vorlane {
@@ -10,7 +11,7 @@ namespace {
 
 void resetRunAndModeFlags(Session& s) {
   ProgramState& st = s.state;
-  st.FractalCaller = 0;
+  st.FractalCaller = kUnknownCaller;
   st.JobActive = 0;
   st.StopRequested = 0;
   st.JuliaMode = 0;

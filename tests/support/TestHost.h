@@ -37,7 +37,7 @@ class TestHost : public Host {
   std::uint8_t* stopFlagForWaits = nullptr;
   bool jpegAnswer = true;  // OK in the JPEG options dialog
   FixedClock fixedClock{{12, 34, 56, 789}};
-  Size scrollBox{480, 386};
+  Size scrollBox = kDefaultScrollBoxSize;
 
   void processEvents() override {
     ++processEventsCalls;

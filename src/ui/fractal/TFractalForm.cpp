@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "core/Registry.h"
+#include "core/Session.h"
 #include "fractals/FractalPages.h"
 #include "ui/ContextHelp.h"
 #include "ui/binding/ControlBinder.h"
@@ -22,6 +24,13 @@ constexpr int kClientWidth = 313;
 constexpr int kClientHeight = 384;
 }  // namespace
 
+// A page under the caption, hint and help topic of its description.
+void TFractalForm::addPage(Session& session, QWidget* page, const char* name) {
+  const PageDef* def = session.registry.page("TFractalForm", name);
+  tabs_->addPage(page, QString::fromStdString(def->caption), QString::fromStdString(def->hint),
+                 def->helpTopic);
+}
+
 TFractalForm::TFractalForm(Session& session, ControlBinder& binder)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), binder_(binder) {
   setObjectName("FractalForm");
@@ -32,17 +41,12 @@ TFractalForm::TFractalForm(Session& session, ControlBinder& binder)
   layout->setContentsMargins(2, 2, 2, 2);
   tabs_ = new MultiLineTabs(kClientWidth - 4, this);
   tabs_->setObjectName("FractalPages");
-  for (const FractalPage& page : kFractalPages) {
-    auto* generator = new GeneratorPage(page, tabs_);
-    tabs_->addPage(generator, page.caption, page.helpTopic == 1300 ? "Dragon Outlines" : "",
-                   page.helpTopic);
-  }
+  for (const FractalPage& page : kFractalPages) addPage(session, new GeneratorPage(page, tabs_), page.name);
   blanket_ = new BlanketPage(session, tabs_);
-  tabs_->addPage(blanket_, "&Blanket", "Rainy days and Sundays", 1600);
-  tabs_->addPage(new RecorderPage(tabs_), "&Recorder", "", 1700);
-  tabs_->addPage(new Color16PickerPage(session, tabs_), "16 &Picks", "", 1800);
-  tabs_->addPage(new ColorPickerPage(session, tabs_), "256 &Color Picker", "Range, Ranges, Rangest",
-                 1900);
+  addPage(session, blanket_, "Blanket");
+  addPage(session, new RecorderPage(tabs_), "RecordReader");
+  addPage(session, new Color16PickerPage(session, tabs_), "Color16Picker");
+  addPage(session, new ColorPickerPage(session, tabs_), "ColorPicker");
   layout->addWidget(tabs_);
   binder_.bind(this);
   // Every key pressed anywhere in the window reaches FormKeyDown.

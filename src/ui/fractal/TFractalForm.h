@@ -25,6 +25,7 @@ class TFractalForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void addPage(Session& session, QWidget* page, const char* name);
   ControlBinder& binder_;
   MultiLineTabs* tabs_;
   BlanketPage* blanket_;

@@ -15,7 +15,6 @@ class ColourGrid : public QWidget {
   ColourGrid(int columns, int rows, QSize cell, std::function<Colour(int)> colourOf,
              QWidget* parent = nullptr);
 
-  int focusedCell() const { return focused_; }
   QSize sizeHint() const override;
 
  signals:
