@@ -93,7 +93,7 @@ void take(Session& s, LoadedModel&& loaded, std::vector<std::int32_t>&& heights,
   ElevationModel& m = elevationModel(s);
   if (loaded.record) {
     applyFractalRecord(*loaded.record, s.state, m);
-    s.state.FractalCaller = 99;
+    s.state.FractalCaller = 99;  // as ReadFractalRecord leaves it
   } else {
     s.controls.setIndex(dem::kView, optionIndex(loaded.viewKind));
   }

@@ -80,7 +80,7 @@ void ESaveClick(Session& s) {
       writeWholeFile(companionFile(file.string(), ".RCD"),
                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   report(s, written);
-  if (written.ok) s.state.FractalCaller = 66;
+  if (written.ok) s.state.FractalCaller = 66;  // as WriteFractalRecord leaves it
 }
 
 }  // namespace vorlane

@@ -9,9 +9,9 @@
 #include "core/ErrorReport.h"
 #include "core/Session.h"
 #include "elevation/ElevationModel.h"
+#include "fractals/FractalCallers.h"
 #include "fractals/FractalLog.h"
 #include "fractals/FractalState.h"
-#include "fractals/FractalCallers.h"
 
 namespace vorlane {
 
