@@ -25,13 +25,19 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vorlane;
 
+// A folder of the run's own, removed when the run ends.
+struct Folder {
+  fs::path path = fs::temp_directory_path() / ("vorlane-fuzz-model-" + std::to_string(getpid()));
+  Folder() { fs::create_directories(path); }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
 const fs::path& folder() {
-  static const fs::path path = [] {
-    fs::path p = fs::temp_directory_path() / ("vorlane-fuzz-model-" + std::to_string(getpid()));
-    fs::create_directories(p);
-    return p;
-  }();
-  return path;
+  static const Folder made;
+  return made.path;
 }
 
 void write(const fs::path& file, const std::uint8_t* data, std::size_t size) {
@@ -46,12 +52,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   write(folder() / "M.vlm", data, split);
   write(folder() / "M.BIN", data + std::min(split + 1, size), size - std::min(split + 1, size));
 
-  testing::TestHost host;
-  Session s(host, testing::registryOf<registerElevation>());
+  // One session for every input: making one takes longer than a load.
+  static testing::TestHost host;
+  static Session s(host, testing::registryOf<registerElevation>());
+  host.messages.clear();
+  host.progress.clear();
+  host.hintPanel.clear();
   s.state.ImageWidth = 32;
   s.state.ImageHeight = 24;
   s.ImageSurface.setSize(32, 24);
   ElevationModel& m = elevationModel(s);
+  m = ElevationModel{};
   m.resizeGrid(2, 2);
   m.ElevationWidth = m.ElevationHeight = 2;
   const ElevationModel before = m;
