@@ -8,8 +8,10 @@
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
+#include "ifs/IteratedFunctionSystems.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mathwindow/MathWindow.h"
+#include "turtle/TurtlesPage.h"
 
 namespace vorlane {
 
@@ -21,7 +23,8 @@ using Module = void (*)(Registry&);
 constexpr Module kModules[] = {
     registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
     registerFractalCommands, registerBlanketCommands, registerMathWindow,
-    registerAttractorsPage,  registerElevation,       registerNotYetBuilt,
+    registerAttractorsPage,  registerTurtlesPage,     registerIteratedFunctionSystems,
+    registerElevation,       registerNotYetBuilt,
 };
 
 }  // namespace
