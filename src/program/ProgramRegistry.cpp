@@ -5,6 +5,7 @@
 #include "core/NotYetBuilt.h"
 #include "core/Registry.h"
 #include "curves/CurvesPage.h"
+#include "elevation/ElevationModule.h"
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
@@ -26,7 +27,7 @@ constexpr Module kModules[] = {
     registerBlanketCommands,    registerMathWindow,
     registerAttractorsPage,     registerCurvesPage,
     registerTurtlesPage,        registerIteratedFunctionSystems,
-    registerNotYetBuilt,
+    registerElevation,          registerNotYetBuilt,
 };
 
 }  // namespace
