@@ -27,13 +27,15 @@ picture() {
 picture mandelbrot --set FMSetRG=0 MandelbrotSetsClick
 picture zoom --set FMSetRG=1 --set FMFXMaxEdit=-0.65 --set FMFXMinEdit=-0.85 \
   --set FMFYMaxEdit=0.25 --set FMFYMinEdit=0.1 --set FMEdit=256 MandelbrotSetsClick
-picture julia --set FMSetRG=4 --set FMFVPEdit=-0.75 --set FMFHQEdit=0.11 --set FMEdit=256 \
-  JuliaPointsClick
+# A Julia set needs a Mandelbrot set drawn first; then the constant -0.123 + 0.745i.
+picture julia --set FMSetRG=0 MandelbrotSetsClick --set FMSetRG=1 --set FMFXMaxEdit=1.6 \
+  --set FMFXMinEdit=-1.6 --set FMFYMaxEdit=1.2 --set FMFYMinEdit=-1.2 --set FMFVPEdit=-0.123 \
+  --set FMFHQEdit=0.745 --set FMEdit=256 JuliaPointsClick
 picture dragon --set FDSetRG=0 DragonSetsClick
 picture phoenix --set FPSetRG=0 PhoenixSetsClick
 picture newton --set FBSetRG=0 LobsterSetsClick
 picture lorenz --set MGLCRG=-1 --set MGARG=0 --steps 1 MGAOKClick
-picture turtle --set TurtleRG=3 TurtleOKClick
+picture turtle --set TurtleRG=2 TurtleOKClick
 picture tree MGTreeOKClick
-picture fern --set AlphaEdit=0 --steps 50 MGFernOKClick
+picture fern --set OffEditX=200 --set OffEditY=-120 --steps 3000 MGFernOKClick
 picture mountains MtnsDisplayClick

@@ -319,3 +319,31 @@ set -euo pipefail
   "$VORLANE_RENDER" --dialog Huge.BIN ELoadClick 2>err.txt
   grep -q "impossible size" err.txt || fail "an absurd width was not refused"
 )
+
+# ---- Help and the Tools menu ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "help and tools: $*" >&2; exit 1; }
+
+  "$VORLANE_RENDER" --list >list.txt
+  for handler in HelpSearchClick HelpHowToUseClick LoadedProgramClick ToolXaosClick \
+    AboutReadmeClick; do
+    grep -q "^  $handler " list.txt || fail "$handler is not listed"
+  done
+  "$VORLANE_RENDER" HelpSearchClick HelpHowToUseClick HelpContentsClick 2>err.txt
+  [ ! -s err.txt ] || fail "the help commands said something on the command line"
+
+  # A missing loaded program is named with its path; nothing is started on the command line.
+  "$VORLANE_RENDER" --dialog "$work/no such;tool" PrefLoadProgramClick LoadedProgramClick \
+    2>err.txt
+  grep -qx "\[Vorlane\] Program not found" err.txt || fail "no 'Program not found'"
+  grep -qx "$work/no such;tool" err.txt || fail "the missing program's path is not shown"
+  printf '#!/bin/sh\ntouch ran\n' >"tool one"
+  chmod +x "tool one"
+  "$VORLANE_RENDER" --dialog "$work/tool one" PrefLoadProgramClick LoadedProgramClick 2>err.txt
+  grep -q "needs the desktop program" err.txt || fail "the command line claims to start a program"
+  [ ! -e ran ] || fail "the command line started a program"
+)

@@ -84,7 +84,7 @@ TEST_F(ToolsMenu, CompanionsStartFromTheirFolderOrTellTheirPath) {
 
 TEST_F(ToolsMenu, HoldsTwoGroupsOfCompanionsAndTheLoadedProgram) {
   const MenuItemDef menu = toolsMenu();
-  ASSERT_EQ(menu.items.size(), std::size(kCompanionPrograms) + 2);
+  ASSERT_EQ(menu.items.size(), std::size(kCompanionPrograms) + 3);  // two separators
   EXPECT_TRUE(menu.items[kSecondCompanionGroup].separator);
   EXPECT_EQ(menu.items[kSecondCompanionGroup + 1].handler, "");  // the disabled heading
   EXPECT_EQ(menu.items.back().name, "LoadedProgram");
