@@ -29,8 +29,10 @@ void LoadedProgramClick(Session& s) {
   const std::string& path = s.state.LoadedProgramPath;
   const std::filesystem::path program(path);
   std::error_code ec;
-  const std::filesystem::path full = std::filesystem::absolute(program, ec);
-  startToolProgram(s, program, (ec ? program : full).parent_path(), path);
+  const std::filesystem::path absolute = std::filesystem::absolute(program, ec);
+  // The full path, so that a bare name never goes looking along the PATH.
+  const std::filesystem::path full = ec ? program : absolute;
+  startToolProgram(s, full, full.parent_path(), path);
 }
 
 void startCompanion(Session& s, const CompanionProgram& entry) {

@@ -46,6 +46,15 @@ TEST_F(ToolsMenu, LoadedStartsAnExistingFileInItsOwnFolder) {
   EXPECT_EQ(programsStarted[0].second, folder.path());
 }
 
+TEST_F(ToolsMenu, ABareNameIsTheFileInTheCurrentFolder) {
+  std::ofstream("sh") << "#!/bin/sh\n";  // never /bin/sh from the PATH
+  s.state.LoadedProgramPath = "sh";
+  ASSERT_TRUE(runHandler(s, "LoadedProgramClick"));
+  ASSERT_EQ(programsStarted.size(), 1u);
+  EXPECT_EQ(programsStarted[0].first, std::filesystem::current_path() / "sh");
+  EXPECT_EQ(programsStarted[0].second, std::filesystem::current_path());
+}
+
 TEST_F(ToolsMenu, AMissingProgramIsNamedAndNotStarted) {
   const std::string missing[] = {"ProName.exe", (folder.path() / "gone").string(), "",
                                  folder.path().string()};  // a folder is no program
