@@ -7,6 +7,7 @@
 #include "ui/math/BumpsPage.h"
 #include "ui/math/CollageTorsoPages.h"
 #include "ui/math/IteratedFunPage.h"
+#include "ui/math/MtnsPage.h"
 #include "ui/math/Numb3DPage.h"
 #include "ui/math/Sky2DPage.h"
 #include "ui/math/TreeDFernPage.h"
@@ -29,6 +30,7 @@ const PageBody kBodies[] = {
     {"Turtles", [](Session&, QWidget* p) -> QWidget* { return new TurtlesPage(p); }},
     {"Bumps", [](Session&, QWidget* p) -> QWidget* { return new BumpsPage(p); }},
     {"IteratedFun", [](Session&, QWidget* p) -> QWidget* { return new IteratedFunPage(p); }},
+    {"Mtns", [](Session&, QWidget* p) -> QWidget* { return new MtnsPage(p); }},
     {"TreeDFern", [](Session&, QWidget* p) -> QWidget* { return new TreeDFernPage(p); }},
     {"Sky2D", [](Session&, QWidget* p) -> QWidget* { return new Sky2DPage(p); }},
     {"Numb3D", [](Session&, QWidget* p) -> QWidget* { return new Numb3DPage(p); }},
