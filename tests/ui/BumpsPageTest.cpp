@@ -30,9 +30,7 @@ class BumpsPageTest : public QObject {
   void click(const char* button) {
     QTest::mouseClick(window()->findChild<QAbstractButton*>(button), Qt::LeftButton);
   }
-  void clickPicture() {
-    QTest::mouseClick(program->windows().main->picture(), Qt::LeftButton);
-  }
+  void clickPicture() { QTest::mouseClick(program->windows().main->picture(), Qt::LeftButton); }
 
  private slots:
   void init() {

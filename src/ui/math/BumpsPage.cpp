@@ -21,8 +21,8 @@ QGridLayout* editGrid(QWidget* page, std::initializer_list<const char*> edits, i
   int k = 0;
   for (const char* name : edits) {
     const int row = k / perRow, column = (k % perRow) * 2;
-    grid->addWidget(makeLabel(page, QString::fromStdString(controlDef(name).caption)), row,
-                    column, Qt::AlignRight);
+    grid->addWidget(makeLabel(page, QString::fromStdString(controlDef(name).caption)), row, column,
+                    Qt::AlignRight);
     QLineEdit* edit = makeEdit(page, name);
     edit->setMaximumWidth(60);
     grid->addWidget(edit, row, column + 1);
@@ -37,7 +37,8 @@ BumpsPage::BumpsPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(3, 3, 3, 3);
   layout->addWidget(makeRadioGroup(this, "FractalRG", 1));
-  layout->addLayout(editGrid(this, {"FrEdit", "FdEdit", "FgEdit", "FhEdit", "FiEdit", "FkEdit"}, 6));
+  layout->addLayout(
+      editGrid(this, {"FrEdit", "FdEdit", "FgEdit", "FhEdit", "FiEdit", "FkEdit"}, 6));
   layout->addLayout(editGrid(this, {"FXEdit", "FYEdit", "FZxEdit", "FZyEdit"}, 4));
 
   auto* buttons = new QHBoxLayout;
