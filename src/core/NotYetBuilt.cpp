@@ -22,7 +22,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "page:Population", "&Population"},
     {"TMathForm", "page:RandomPage", "&Random"},
     {"TMathForm", "page:Curves", "&Curves"},
-    {"TMathForm", "page:Bumps", "&Bumps"},
     {"TMathForm", "page:DIY", "DI&Y"},
     // Main window: File, Edit and Options commands
     {"TMainForm", "FileResizeClick", "Resize..."},
