@@ -39,3 +39,4 @@ picture turtle --set TurtleRG=2 TurtleOKClick
 picture tree MGTreeOKClick
 picture fern --set OffEditX=200 --set OffEditY=-120 --steps 3000 MGFernOKClick
 picture mountains MtnsDisplayClick
+picture bumps --set FractalRG=0 FOKClick

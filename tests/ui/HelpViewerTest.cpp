@@ -19,6 +19,7 @@
 #include "ui/HelpViewer.h"
 #include "ui/ProgramWindows.h"
 #include "ui/VorlaneApplication.h"
+#include "ui/main/TMainForm.h"
 
 using namespace vorlane;
 using namespace vorlane::ui;
