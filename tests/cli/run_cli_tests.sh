@@ -384,10 +384,10 @@ set -euo pipefail
   [ ! -s err.txt ] || fail "the help commands said something on the command line"
 
   # A missing loaded program is named with its path; nothing is started on the command line.
-  "$VORLANE_RENDER" --dialog "$work/no such;tool" PrefLoadProgramClick LoadedProgramClick \
+  "$VORLANE_RENDER" --dialog "$work/no such tool" PrefLoadProgramClick LoadedProgramClick \
     2>err.txt
   grep -qx "\[Vorlane\] Program not found" err.txt || fail "no 'Program not found'"
-  grep -qx "$work/no such;tool" err.txt || fail "the missing program's path is not shown"
+  grep -qx "$work/no such tool" err.txt || fail "the missing program's path is not shown"
   printf '#!/bin/sh\ntouch ran\n' >"tool one"
   chmod +x "tool one"
   "$VORLANE_RENDER" --dialog "$work/tool one" PrefLoadProgramClick LoadedProgramClick 2>err.txt

@@ -1,5 +1,6 @@
 // The about box shows its values in their formats and opens its text files; the Tools menu
 // starts exactly the program file it names, with no shell, or names the one it cannot find.
+// (Message boxes show the engine's CR LF line breaks as plain new lines.)
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -56,8 +57,8 @@ class AboutAndToolsTest : public QObject {
     QTest::mouseClick(about->findChild<QPushButton*>("AboutReadme"), Qt::LeftButton);
     QTest::mouseClick(about->findChild<QPushButton*>("AboutText"), Qt::LeftButton);
     const QString shown = QString::fromStdString((folder.path() / "").string());
-    QCOMPARE(answers.seen, QStringList({"Readme.txt Files not found\r\n" + shown,
-                                        "About.txt Files not found\r\n" + shown}));
+    QCOMPARE(answers.seen, QStringList({"Readme.txt Files not found\n" + shown,
+                                        "About.txt Files not found\n" + shown}));
   }
 
   void toolsMenuHoldsTheCompanionsAndTheLoadedProgram() {
@@ -74,7 +75,7 @@ class AboutAndToolsTest : public QObject {
     session().state.LoadedProgramPath = "/no such/folder;ls/tool";
     ModalAnswerer answers(pressOk);
     actionNamed(program->windows().main, "LoadedProgram")->trigger();
-    QCOMPARE(answers.seen, QStringList{"Program not found\r\n/no such/folder;ls/tool"});
+    QCOMPARE(answers.seen, QStringList{"Program not found\n/no such/folder;ls/tool"});
   }
 
   // Every character a shell would act on is in the folder's and the file's name; the file
