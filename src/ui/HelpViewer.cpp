@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/ContextHelp.h"
+
 namespace vorlane::ui {
 
 namespace {
@@ -33,6 +35,7 @@ QPushButton* toolButton(QWidget* parent, const QString& caption, QHBoxLayout* ro
 HelpWindow::HelpWindow() {
   setObjectName("HelpWindow");
   setWindowTitle("Vorlane Help");
+  setProperty(kHelpTopicProperty, kHowToUseHelpTopic);  // F1 in here: how to use help
   resize(820, 560);
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout;
