@@ -36,6 +36,7 @@ picture phoenix --set FPSetRG=0 PhoenixSetsClick
 picture newton --set FBSetRG=0 LobsterSetsClick
 picture lorenz --set MGLCRG=-1 --set MGARG=0 --steps 1 MGAOKClick
 picture turtle --set TurtleRG=2 TurtleOKClick
+picture sierpinski --set MGIFRG=7 --steps 2000 MGIFOKClick
 picture tree MGTreeOKClick
 picture fern --set OffEditX=200 --set OffEditY=-120 --steps 3000 MGFernOKClick
 picture mountains MtnsDisplayClick
