@@ -5,6 +5,7 @@
 #include "core/NotYetBuilt.h"
 #include "core/Registry.h"
 #include "curves/CurvesPage.h"
+#include "elevation/BumpsPage.h"
 #include "elevation/ElevationModule.h"
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
@@ -27,7 +28,8 @@ constexpr Module kModules[] = {
     registerBlanketCommands,    registerMathWindow,
     registerAttractorsPage,     registerCurvesPage,
     registerTurtlesPage,        registerIteratedFunctionSystems,
-    registerElevation,          registerNotYetBuilt,
+    registerElevation,          registerBumpsPage,
+    registerNotYetBuilt,
 };
 
 }  // namespace
