@@ -394,7 +394,8 @@ def main():
                 if not s.running():
                     s.start()
                 scenario(s)
-                s.unanswered(name)
+                if s.running():
+                    s.unanswered(name)
                 status = "ok"
             except Exception as e:  # one failed scenario does not stop the others
                 status = f"FAILED: {e}"

@@ -83,7 +83,7 @@ FRACTAL_RUNS = [
     ("Mandelbrot", "JuliaPoints", "F_JULP__000.BMP", None, False),
     ("Dragon", "DragonSets", "F_DRGSET000.BMP", None, True),
     ("Dragon", "DragonPoints", "F_DRGP__000.BMP", "Dragon Base Point Generation needs", True),
-    ("Dragon", "SanMarcos", "SAN_MARCOS.BMP", None, True),
+    ("Dragon", "SanMarcos", "SAN_MARCOS.BMP", "Dragon Base Point Generation needs", True),
     ("Phoenix", "PhoenixSets", "F_PHESET000.BMP", None, True),
     ("Phoenix", "PhoenixPoints", "F_PHEP__000.BMP", "Phoenix Base Point Generation needs", True),
     ("Newton", "LobsterSets", "F_LOBSTR000.BMP", None, True),
