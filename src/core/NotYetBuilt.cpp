@@ -22,9 +22,8 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "page:Population", "&Population"},
     {"TMathForm", "page:RandomPage", "&Random"},
     {"TMathForm", "page:Curves", "&Curves"},
-    {"TMathForm", "page:Bumps", "&Bumps"},
     {"TMathForm", "page:DIY", "DI&Y"},
-    // Main window: File, Edit, Options, Help and Tools commands
+    // Main window: File, Edit and Options commands
     {"TMainForm", "FileResizeClick", "Resize..."},
     {"TMainForm", "FilePrintClick", "&Print", "Print current file"},
     {"TMainForm", "PrintBigClick", "Print &Big", "Twice Image size"},
@@ -39,9 +38,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMainForm", "DrawClick", "&Draw", "Lines|Simple lines drawn"},
     {"TMainForm", "AnnotateClick", "&Annotate...", "Place text on Image"},
     {"TMainForm", "SelectFontClick", "&Select Font...", "Annotation Font selector"},
-    {"TMainForm", "HelpSearchClick", "&Search for Help On...", "Search help file for a topic"},
-    {"TMainForm", "HelpHowToUseClick", "&How to Use Help...", "Help on using the help system"},
-    {"TMainForm", "LoadedProgramClick", "Loaded..."},
 };
 
 }  // namespace
