@@ -34,6 +34,8 @@ WINDOW_ITEMS = [
     (["Options", "Preferences..."], "Preferences", "Cancel"),
     (["Help", "About..."], "About Vorlane", "OK"),
     (["Help", "Contents..."], HELP, "stays"),
+    (["Help", "Search for Help On..."], HELP, "stays"),
+    (["Help", "How to Use Help..."], HELP, "stays"),
     (["File", "Open..."], "Fractal File Selection", "file"),
     (["File", "Save As..."], "Save As", "file"),
 ]
@@ -94,6 +96,7 @@ FRACTAL_RUNS = [
 MATH_RUNS = [
     ("Attractors", "MGAOK"),
     ("Turtles", "TurtleOK"),
+    ("Bumps", "FOK"),
     ("Mtns", "MtnsDisplay"),
     ("Iterated Fun", "MGIFOK"),
     ("Tree D Fern", "MGTreeOK"),

@@ -309,7 +309,9 @@ class Session:
         """Keeps a numbered PNG of the whole screen among the artifacts; returns its path."""
         self.shot_count += 1
         path = os.path.join(self.artifacts, f"{self.shot_count:03d}-{label}.png")
-        subprocess.run(["import", "-display", self.display.name, "-window", "root", path],
+        # PNG quality 10: fastest compression; the files stay small as the screen is mostly flat.
+        subprocess.run(["import", "-display", self.display.name, "-window", "root",
+                        "-quality", "10", path],
                        check=False, capture_output=True)
         return path
 
