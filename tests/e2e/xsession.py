@@ -308,6 +308,7 @@ class Session:
     def screenshot(self, label):
         """Keeps a numbered PNG of the whole screen among the artifacts; returns its path."""
         self.shot_count += 1
+        label = "".join(c if c.isalnum() or c in "-_" else "-" for c in label)
         path = os.path.join(self.artifacts, f"{self.shot_count:03d}-{label}.png")
         # PNG quality 10: fastest compression; the files stay small as the screen is mostly flat.
         subprocess.run(["import", "-display", self.display.name, "-window", "root",
