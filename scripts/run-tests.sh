@@ -3,10 +3,11 @@
 #  1. formatting (clang-format) and the layer rules of docs/architecture.md;
 #  2. the full build with the windows, warnings as errors, and every test (engine, windows,
 #     command line);
-#  3. the escape-time kernel tests against the portable (plain C++) lanes;
-#  4. the engine, its tests and the file-reader fuzzers again under clang with
+#  3. the whole program in a real window under its own X server (tests/e2e);
+#  4. the escape-time kernel tests against the portable (plain C++) lanes;
+#  5. the engine, its tests and the file-reader fuzzers again under clang with
 #     AddressSanitizer and UndefinedBehaviorSanitizer;
-#  5. the threaded escape-time tests under ThreadSanitizer.
+#  6. the threaded escape-time tests under ThreadSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -25,6 +26,9 @@ echo "== build and test"
 "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release -DVORLANE_WERROR=ON \
   "${launcher[@]}"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+
+echo "== the whole program in a window (screenshots in build/e2e-artifacts)"
+"$root/tests/e2e/run_e2e.sh" "$root/build"
 
 echo "== portable lanes"
 cmake -S "$root" -B "$root/build-portable" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \

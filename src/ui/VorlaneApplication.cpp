@@ -11,6 +11,7 @@
 #include "ui/HintRouter.h"
 #include "ui/ProgramWindows.h"
 #include "ui/QtHost.h"
+#include "ui/WidgetMap.h"
 #include "ui/main/TMainForm.h"
 
 namespace vorlane::ui {
@@ -22,6 +23,7 @@ VorlaneApplication::VorlaneApplication(const char* argv0)
   windows_ = std::make_unique<ProgramWindows>(*session_, *host_);
   qApp->installEventFilter(new HintRouter(*windows_->main));
   qApp->installEventFilter(new ContextHelp(session_->state.ProgramFolder, windows_->main));
+  WidgetMap::startIfRequested(qApp);
 }
 
 VorlaneApplication::~VorlaneApplication() {
