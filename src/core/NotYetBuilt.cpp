@@ -42,21 +42,7 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "page:DIY", "DI&Y"},
     // 3D window pages
     {"TXYZ3DForm", "page:DElevationM", "D Elevation M"},
-    // Main window: File, Edit, Options, Help and Tools commands
-    {"TMainForm", "FileResizeClick", "Resize..."},
-    {"TMainForm", "FilePrintClick", "&Print", "Print current file"},
-    {"TMainForm", "PrintBigClick", "Print &Big", "Twice Image size"},
-    {"TMainForm", "FilePrintSetupClick", "P&rint Setup...", "Change printer setup"},
-    {"TMainForm", "CropEdgeClick", "Crop off &edge", "Crop off Edges"},
-    {"TMainForm", "CutOutInnerClick", "Cu&t Out inner", "Delete selected area|Picture Frame"},
-    {"TMainForm", "ClearAllClick", "Clear All...Why?", "Clear all"},
-    {"TMainForm", "CopyAllClick", "&Copy All", "Copy All to clipboard"},
-    {"TMainForm", "CopyAreaClick", "Copy Area", "Copy select|Copy Selected area to Clipboard"},
-    {"TMainForm", "PasteAllClick", "&Paste all", "Paste contents of clipboard"},
-    {"TMainForm", "PasteIntoAreaClick", "Paste into area", "Paste into selected area"},
-    {"TMainForm", "DrawClick", "&Draw", "Lines|Simple lines drawn"},
-    {"TMainForm", "AnnotateClick", "&Annotate...", "Place text on Image"},
-    {"TMainForm", "SelectFontClick", "&Select Font...", "Annotation Font selector"},
+    // Main window: Help and Tools commands
     {"TMainForm", "HelpSearchClick", "&Search for Help On...", "Search help file for a topic"},
     {"TMainForm", "HelpHowToUseClick", "&How to Use Help...", "Help on using the help system"},
     {"TMainForm", "LoadedProgramClick", "Loaded..."},

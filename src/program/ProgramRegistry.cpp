@@ -4,6 +4,7 @@
 #include "colours/ColourCommands.h"
 #include "core/NotYetBuilt.h"
 #include "core/Registry.h"
+#include "drawing/DrawingCommands.h"
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
@@ -25,6 +26,7 @@ constexpr Module kModules[] = {
     registerBlanketCommands,
     registerMathWindow,
     registerAttractorsPage,
+    registerDrawing,
     registerNotYetBuilt,
 };
 
