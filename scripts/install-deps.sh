@@ -8,7 +8,7 @@ packages=(
   libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   gstreamer1.0-plugins-good
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils
 )
 

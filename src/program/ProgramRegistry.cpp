@@ -8,8 +8,10 @@
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
+#include "ifs/IteratedFunctionSystems.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mathwindow/MathWindow.h"
+#include "turtle/TurtlesPage.h"
 
 namespace vorlane {
 
@@ -19,15 +21,10 @@ using Module = void (*)(Registry&);
 
 // Every module of the program, each adding its own pages, menus and commands.
 constexpr Module kModules[] = {
-    registerMainWindow,
-    registerColourCommands,
-    registerFractalWindowPages,
-    registerFractalCommands,
-    registerBlanketCommands,
-    registerMathWindow,
-    registerAttractorsPage,
-    registerDrawing,
-    registerNotYetBuilt,
+    registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
+    registerFractalCommands, registerBlanketCommands, registerMathWindow,
+    registerAttractorsPage,  registerTurtlesPage,     registerIteratedFunctionSystems,
+    registerDrawing,         registerNotYetBuilt,
 };
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include "ui/math/AttractorsPage.h"
 #include "ui/math/CollageTorsoPages.h"
 #include "ui/math/IteratedFunPage.h"
+#include "ui/math/Numb3DPage.h"
+#include "ui/math/Sky2DPage.h"
+#include "ui/math/TreeDFernPage.h"
+#include "ui/math/TurtlesPage.h"
 
 namespace vorlane::ui {
 
@@ -21,7 +25,11 @@ struct PageBody {
 // One entry per page that has its controls in this version.
 const PageBody kBodies[] = {
     {"Attractors", [](Session&, QWidget* p) -> QWidget* { return new AttractorsPage(p); }},
+    {"Turtles", [](Session&, QWidget* p) -> QWidget* { return new TurtlesPage(p); }},
     {"IteratedFun", [](Session&, QWidget* p) -> QWidget* { return new IteratedFunPage(p); }},
+    {"TreeDFern", [](Session&, QWidget* p) -> QWidget* { return new TreeDFernPage(p); }},
+    {"Sky2D", [](Session&, QWidget* p) -> QWidget* { return new Sky2DPage(p); }},
+    {"Numb3D", [](Session&, QWidget* p) -> QWidget* { return new Numb3DPage(p); }},
     {"Collage", [](Session&, QWidget* p) { return makeCollagePage(p); }},
     {"Torso", [](Session&, QWidget* p) { return makeTorsoPage(p); }},
 };
