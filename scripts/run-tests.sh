@@ -3,9 +3,10 @@
 #  1. formatting (clang-format) and the layer rules of docs/architecture.md;
 #  2. the full build with the windows, warnings as errors, and every test (engine, windows,
 #     command line);
-#  3. the engine, its tests and the file-reader fuzzers again under clang with
+#  3. the escape-time kernel tests against the portable (plain C++) lanes;
+#  4. the engine, its tests and the file-reader fuzzers again under clang with
 #     AddressSanitizer and UndefinedBehaviorSanitizer;
-#  4. the threaded escape-time tests under ThreadSanitizer.
+#  5. the threaded escape-time tests under ThreadSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -25,6 +26,13 @@ echo "== build and test"
   "${launcher[@]}"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
+echo "== portable lanes"
+cmake -S "$root" -B "$root/build-portable" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
+  -DVORLANE_PORTABLE_LANES=ON -DVORLANE_BUILD_UI=OFF -DVORLANE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$root/build-portable" --target vorlane_engine_tests
+"$root/build-portable/tests/vorlane_engine_tests" --gtest_brief=1 --gtest_filter=\
+'MandelbrotKernel.*:MandelbrotLanes.*:JuliaKernel.*:DragonKernel.*:PhoenixKernel.*:*GoldenPicture*:ThreadedRun.*'
+
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
@@ -38,4 +46,4 @@ cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
   -DVORLANE_TSAN=ON -DVORLANE_BUILD_UI=OFF -DVORLANE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build-tsan" --target vorlane_engine_tests
 TSAN_OPTIONS=halt_on_error=1 "$root/build-tsan/tests/vorlane_engine_tests" \
-  --gtest_filter='ThreadedRun*:ColumnScheduler*:RunFrame*'
+  --gtest_brief=1 --gtest_filter='ThreadedRun.*:*GoldenPicture*'

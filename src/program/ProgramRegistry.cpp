@@ -5,6 +5,7 @@
 #include "core/NotYetBuilt.h"
 #include "core/Registry.h"
 #include "drawing/DrawingCommands.h"
+#include "elevation/ElevationModule.h"
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
@@ -24,7 +25,7 @@ constexpr Module kModules[] = {
     registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
     registerFractalCommands, registerBlanketCommands, registerMathWindow,
     registerAttractorsPage,  registerTurtlesPage,     registerIteratedFunctionSystems,
-    registerDrawing,         registerNotYetBuilt,
+    registerDrawing,         registerElevation,       registerNotYetBuilt,
 };
 
 }  // namespace
