@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -19,6 +20,7 @@
 #include "core/NumberText.h"
 #include "core/Registry.h"
 #include "core/Session.h"
+#include "drawing/DrawToolShape.h"
 #include "fractals/FractalState.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/PictureMouse.h"
@@ -141,6 +143,40 @@ Action mouseAction(const std::string& option, const std::string& value, std::str
   };
 }
 
+// The vista composer's way to the shape tools: a tool chosen, the vertices of a finished pick,
+// and a shape drawn from one point to another.
+Action shapeAction(const std::string& option, const std::string& value, std::string& error) {
+  if (option == "--tool") {
+    const auto n = wholeNumber(value, 0, 255);
+    if (!n) return error = "--tool needs 0..255", Action{};
+    return [tool = static_cast<std::uint8_t>(*n)](Context& c) {
+      c.session.state.ShapeTool = tool;
+      return std::string();
+    };
+  }
+  if (option == "--polygon") {
+    std::optional<std::vector<int>> p;
+    for (std::size_t count : {4u, 6u, 8u})
+      if (!p) p = numberList(value, ',', count);
+    if (!p) return error = "--polygon needs X0,Y0,X1,Y1[,X2,Y2[,X3,Y3]]", Action{};
+    return [v = *p](Context& c) {
+      ProgramState& st = c.session.state;
+      for (std::size_t i = 0; i + 1 < v.size(); i += 2) st.PolygonPoints[i / 2] = {v[i], v[i + 1]};
+      st.PolygonClicks = 102;
+      st.AreaPick = 0;
+      return std::string();
+    };
+  }
+  const auto p = numberList(value, ',', 4);
+  if (!p) return error = "--shape needs X1,Y1,X2,Y2", Action{};
+  return [v = *p](Context& c) {
+    runGuarded(c.session, [&] {
+      DrawToolShape(c.session, {v[0], v[1]}, {v[2], v[3]}, PenMode::Copy);
+    });
+    return std::string();
+  };
+}
+
 Action sizeAction(const std::string& value, std::string& error) {
   const auto p = numberList(value, 'x', 2);
   if (!p || (*p)[0] < 1 || (*p)[1] < 1 || (*p)[0] > 16384 || (*p)[1] > 16384) {
@@ -220,6 +256,64 @@ Action settingAction(const std::string& option, const std::string& value, std::s
   return {};
 }
 
+// What the clipboard holds: the picture of a BMP file, decoded to 24 bits as the desktop's
+// clipboard gives any bitmap.
+Action clipboardAction(const std::string& file) {
+  return [file](Context& c) {
+    Raster bitmap;
+    const BmpReadResult read = readBmp(file, bitmap);
+    if (!read.ok) return file + ": " + read.error;
+    c.host.clipboard = std::move(bitmap);
+    return std::string();
+  };
+}
+
+// "Family,Size" with optional ",bold", ",italic", ",underline", ",strikeout".
+std::optional<Font> fontValue(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const auto end = text.find(',', start);
+    parts.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  const auto size = parts.size() >= 2 ? wholeNumber(parts[1], 1, 1000) : std::nullopt;
+  if (parts[0].empty() || !size) return std::nullopt;
+  Font f;
+  f.name = parts[0];
+  f.size = static_cast<int>(*size);
+  for (std::size_t i = 2; i < parts.size(); ++i) {
+    bool* flag = parts[i] == "bold"        ? &f.bold
+                 : parts[i] == "italic"    ? &f.italic
+                 : parts[i] == "underline" ? &f.underline
+                 : parts[i] == "strikeout" ? &f.strikeOut
+                                           : nullptr;
+    if (flag == nullptr) return std::nullopt;
+    *flag = true;
+  }
+  return f;
+}
+
+// The printer: answers of the print dialog and its page.
+Action printerAction(const std::string& option, const std::string& value, std::string& error) {
+  if (option == "--print-to") {
+    return [file = std::filesystem::path(value)](Context& c) {
+      c.host.printAnswers.push_back(file);
+      return std::string();
+    };
+  }
+  const auto p = numberList(value, 'x', 2);
+  if (!p || (*p)[0] < 1 || (*p)[1] < 1 || (*p)[0] > 100000 || (*p)[1] > 100000) {
+    error = "--page needs WxH in printer pixels, each 1..100000";
+    return {};
+  }
+  return [page = Size{(*p)[0], (*p)[1]}](Context& c) {
+    c.host.printerPage = page;
+    return std::string();
+  };
+}
+
 // Answers for the next dialog or question.
 Action answerAction(const std::string& option, const std::string& value, std::string& error) {
   if (option == "--dialog") {
@@ -252,6 +346,16 @@ Action answerAction(const std::string& option, const std::string& value, std::st
       return std::string();
     };
   }
+  if (option == "--font") {
+    const auto font = fontValue(value);
+    if (!font) return error = "--font needs FAMILY,SIZE[,bold][,italic]...", Action{};
+    return [f = *font](Context& c) {
+      c.host.fontAnswers.push_back(f);
+      return std::string();
+    };
+  }
+  if (option == "--print-to" || option == "--page") return printerAction(option, value, error);
+  if (option == "--clipboard") return clipboardAction(value);
   return settingAction(option, value, error);
 }
 
@@ -261,6 +365,8 @@ Action makeValueAction(const std::string& option, const std::string& value, std:
   if (option == "--set") return setAction(value, error);
   if (option == "--drag" || option == "--click") return mouseAction(option, value, error);
   if (option == "--size") return sizeAction(value, error);
+  if (option == "--tool" || option == "--polygon" || option == "--shape")
+    return shapeAction(option, value, error);
   if (option == "--colors16" || option == "--colors256")
     return colourSetAction(option, value, error);
   if (option == "--key") return makeHandlerAction("FormKeyDown", error);

@@ -22,21 +22,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "page:Population", "&Population"},
     {"TMathForm", "page:RandomPage", "&Random"},
     {"TMathForm", "page:DIY", "DI&Y"},
-    // Main window: File, Edit and Options commands
-    {"TMainForm", "FileResizeClick", "Resize..."},
-    {"TMainForm", "FilePrintClick", "&Print", "Print current file"},
-    {"TMainForm", "PrintBigClick", "Print &Big", "Twice Image size"},
-    {"TMainForm", "FilePrintSetupClick", "P&rint Setup...", "Change printer setup"},
-    {"TMainForm", "CropEdgeClick", "Crop off &edge", "Crop off Edges"},
-    {"TMainForm", "CutOutInnerClick", "Cu&t Out inner", "Delete selected area|Picture Frame"},
-    {"TMainForm", "ClearAllClick", "Clear All...Why?", "Clear all"},
-    {"TMainForm", "CopyAllClick", "&Copy All", "Copy All to clipboard"},
-    {"TMainForm", "CopyAreaClick", "Copy Area", "Copy select|Copy Selected area to Clipboard"},
-    {"TMainForm", "PasteAllClick", "&Paste all", "Paste contents of clipboard"},
-    {"TMainForm", "PasteIntoAreaClick", "Paste into area", "Paste into selected area"},
-    {"TMainForm", "DrawClick", "&Draw", "Lines|Simple lines drawn"},
-    {"TMainForm", "AnnotateClick", "&Annotate...", "Place text on Image"},
-    {"TMainForm", "SelectFontClick", "&Select Font...", "Annotation Font selector"},
 };
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include "core/Zoom.h"
 #include "elevation/ElevationModel.h"
 #include "mainwindow/AboutBox.h"
+#include "mainwindow/EditCommands.h"
 #include "mainwindow/ImageFiles.h"
 #include "mainwindow/ImageSizes.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/Preferences.h"
+#include "mainwindow/PrintCommands.h"
+#include "mainwindow/ResizeCommand.h"
 #include "mainwindow/Settings.h"
 #include "mainwindow/ToolsMenu.h"
 
@@ -111,6 +114,9 @@ void registerMainWindow(Registry& r) {
   registerPreferences(r);
   registerToolsMenu(r);
   registerAboutBox(r);
+  registerEditCommands(r);
+  registerResizeCommand(r);
+  registerPrintCommands(r);
   r.addMenu(mainMenuDef());
   r.addMenu(pictureMenuDef());
   r.addMenu(toolBarDef());

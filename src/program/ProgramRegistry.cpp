@@ -5,6 +5,7 @@
 #include "core/NotYetBuilt.h"
 #include "core/Registry.h"
 #include "curves/CurvesPage.h"
+#include "drawing/DrawingCommands.h"
 #include "elevation/BumpsPage.h"
 #include "elevation/ElevationModule.h"
 #include "fractals/BlanketCommands.h"
@@ -23,12 +24,19 @@ using Module = void (*)(Registry&);
 
 // Every module of the program, each adding its own pages, menus and commands.
 constexpr Module kModules[] = {
-    registerMainWindow,         registerColourCommands,
-    registerFractalWindowPages, registerFractalCommands,
-    registerBlanketCommands,    registerMathWindow,
-    registerAttractorsPage,     registerCurvesPage,
-    registerTurtlesPage,        registerIteratedFunctionSystems,
-    registerElevation,          registerBumpsPage,
+    registerMainWindow,
+    registerColourCommands,
+    registerFractalWindowPages,
+    registerFractalCommands,
+    registerBlanketCommands,
+    registerMathWindow,
+    registerAttractorsPage,
+    registerCurvesPage,
+    registerTurtlesPage,
+    registerIteratedFunctionSystems,
+    registerDrawing,
+    registerElevation,
+    registerBumpsPage,
     registerNotYetBuilt,
 };
 
