@@ -41,3 +41,15 @@ picture tree MGTreeOKClick
 picture fern --set OffEditX=200 --set OffEditY=-120 --steps 3000 MGFernOKClick
 picture mountains MtnsDisplayClick
 picture bumps --set FractalRG=0 FOKClick
+# Curves: one group chosen (the others, Peano's default too, cleared) and a fixed level or Auto.
+picture koch --set MGCPRG=-1 --set MGCVKRG=0 --set MGCurvesRG=4 MGCOKClick
+picture hilbert --set MGCPRG=-1 --set MGCHRG=0 --set MGCurvesRG=5 MGCOKClick
+picture hhdragon --set MGCPRG=-1 --set MGCDCRG=0 --set MGCurvesRG=0 MGCOKClick
+# Draw and Annotate over a gasket on white: styler pen and brushes, three shapes, one text
+# (its font offered to a file in the work folder).
+picture drawing --background 0xFFFFFF --set MGCPRG=-1 --set MGCSRG=2 --set MGCurvesRG=3 \
+  MGCOKClick DrawClick --set PenWidthEdit=3 PenWidthChange --colour 0x800000 PenColorClick \
+  --colour 0x0000FF BrushColorClick BrushDiagCrossClick StyleEllipseClick \
+  --drag 250,250,390,350 StyleRoundRectClick --colour 0x00C000 BrushColorClick BrushSolidClick \
+  --drag 470,60,600,140 StyleLineClick --drag 40,455,600,455 BrushClearClick DrawClick \
+  AnnotateClick --set AnnotationEdit="Drawn and annotated" --dialog font.vft --click 250,420
