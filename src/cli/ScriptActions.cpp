@@ -12,17 +12,17 @@
 #include "cli/ViewNames.h"
 #include "colours/ColourMenuItems.h"
 #include "colours/ColourSets.h"
-#include "core/Dispatch.h"
 #include "core/BmpFile.h"
+#include "core/Dispatch.h"
 #include "core/FileNames.h"
 #include "core/JpegFile.h"
 #include "core/NumberText.h"
 #include "core/Registry.h"
-#include "program/ProgramRegistry.h"
 #include "core/Session.h"
 #include "fractals/FractalState.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/PictureMouse.h"
+#include "program/ProgramRegistry.h"
 
 namespace vorlane {
 
@@ -278,6 +278,20 @@ Action makeValueAction(const std::string& option, const std::string& value, std:
   return answerAction(option, value, error);
 }
 
+namespace {
+
+// A memo's lines on one line, each line break written as \n.
+std::string memoText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\\n";
+    text += lines[i];
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string listRegistry() {
   const Registry& r = programRegistry();
   std::string out = "Handlers:\n";
@@ -290,6 +304,7 @@ std::string listRegistry() {
       if (c.kind == ControlKind::RadioGroup) value = std::to_string(c.defaultIndex);
       if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::Toggle)
         value = c.defaultChecked ? "1" : "0";
+      if (c.kind == ControlKind::Memo) value = memoText(c.defaultLines);
       out += "  " + c.name + "=" + value + "  (" + p.window + " " + p.name + ")\n";
     }
   }

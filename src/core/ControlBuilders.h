@@ -11,7 +11,7 @@ namespace vorlane::builders {
 // Short builders for the control descriptions of the windows' pages.
 
 inline ControlDef edit(std::string name, std::string caption, std::string text,
-                        std::string hint = {}) {
+                       std::string hint = {}) {
   ControlDef c;
   c.name = std::move(name);
   c.kind = ControlKind::Edit;
@@ -22,7 +22,7 @@ inline ControlDef edit(std::string name, std::string caption, std::string text,
 }
 
 inline ControlDef radio(std::string name, std::string caption, std::vector<std::string> items,
-                         int index, std::string hint = {}) {
+                        int index, std::string hint = {}) {
   ControlDef c;
   c.name = std::move(name);
   c.kind = ControlKind::RadioGroup;
@@ -34,7 +34,7 @@ inline ControlDef radio(std::string name, std::string caption, std::vector<std::
 }
 
 inline ControlDef check(std::string name, ControlKind kind, std::string caption,
-                         std::string hint = {}) {
+                        std::string hint = {}) {
   ControlDef c;
   c.name = std::move(name);
   c.kind = kind;
@@ -49,6 +49,15 @@ inline ControlDef upDown(std::string name, std::string position, std::string hin
   c.kind = ControlKind::UpDown;
   c.defaultText = std::move(position);
   c.hint = std::move(hint);
+  return c;
+}
+
+inline ControlDef memo(std::string name, std::string hint, std::vector<std::string> lines = {}) {
+  ControlDef c;
+  c.name = std::move(name);
+  c.kind = ControlKind::Memo;
+  c.hint = std::move(hint);
+  c.defaultLines = std::move(lines);
   return c;
 }
 

@@ -30,8 +30,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "MGCirclesRG:1", "Apolliania's Circles [1..8]"},
     {"TMathForm", "MGCirclesRG:2", "Pharoah's Collar Boned"},
     // Math Graphics pages
-    {"TMathForm", "page:Population", "&Population"},
-    {"TMathForm", "page:RandomPage", "&Random"},
     {"TMathForm", "page:Curves", "&Curves"},
     {"TMathForm", "page:Turtles", "&Turtles"},
     {"TMathForm", "page:Bumps", "&Bumps"},
@@ -39,7 +37,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "page:TreeDFern", "&Tree &D Fern"},
     {"TMathForm", "page:Sky2D", "&Sky 2D"},
     {"TMathForm", "page:Numb3D", "&Numb 3D"},
-    {"TMathForm", "page:DIY", "DI&Y"},
     // 3D window pages
     {"TXYZ3DForm", "page:DElevationM", "D Elevation M"},
     // Main window: File, Edit, Options, Help and Tools commands

@@ -1,6 +1,8 @@
 #include "program/ProgramRegistry.h"
 
 #include "chaos/AttractorsPage.h"
+#include "chaos/PopulationPage.h"
+#include "chaos/RandomPage.h"
 #include "colours/ColourCommands.h"
 #include "core/NotYetBuilt.h"
 #include "core/Registry.h"
@@ -9,6 +11,7 @@
 #include "fractals/FractalPages.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mathwindow/MathWindow.h"
+#include "vista/VistaPage.h"
 
 namespace vorlane {
 
@@ -18,14 +21,10 @@ using Module = void (*)(Registry&);
 
 // Every module of the program, each adding its own pages, menus and commands.
 constexpr Module kModules[] = {
-    registerMainWindow,
-    registerColourCommands,
-    registerFractalWindowPages,
-    registerFractalCommands,
-    registerBlanketCommands,
-    registerMathWindow,
-    registerAttractorsPage,
-    registerNotYetBuilt,
+    registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
+    registerFractalCommands, registerBlanketCommands, registerMathWindow,
+    registerAttractorsPage,  registerPopulationPage,  registerRandomPage,
+    registerVistaPage,       registerNotYetBuilt,
 };
 
 }  // namespace

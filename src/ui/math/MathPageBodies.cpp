@@ -5,7 +5,10 @@
 #include "core/NotYetBuilt.h"
 #include "ui/math/AttractorsPage.h"
 #include "ui/math/CollageTorsoPages.h"
+#include "ui/math/DIYPage.h"
 #include "ui/math/IteratedFunPage.h"
+#include "ui/math/PopulationPage.h"
+#include "ui/math/RandomPage.h"
 
 namespace vorlane::ui {
 
@@ -20,10 +23,13 @@ struct PageBody {
 
 // One entry per page that has its controls in this version.
 const PageBody kBodies[] = {
+    {"Population", [](Session&, QWidget* p) -> QWidget* { return new PopulationPage(p); }},
     {"Attractors", [](Session&, QWidget* p) -> QWidget* { return new AttractorsPage(p); }},
+    {"RandomPage", [](Session&, QWidget* p) -> QWidget* { return new RandomPage(p); }},
     {"IteratedFun", [](Session&, QWidget* p) -> QWidget* { return new IteratedFunPage(p); }},
     {"Collage", [](Session&, QWidget* p) { return makeCollagePage(p); }},
     {"Torso", [](Session&, QWidget* p) { return makeTorsoPage(p); }},
+    {"DIY", [](Session&, QWidget* p) -> QWidget* { return new DIYPage(p); }},
 };
 
 QWidget* notYetBuiltNote(QWidget* parent) {
