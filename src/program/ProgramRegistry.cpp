@@ -21,10 +21,17 @@ using Module = void (*)(Registry&);
 
 // Every module of the program, each adding its own pages, menus and commands.
 constexpr Module kModules[] = {
-    registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
-    registerFractalCommands, registerBlanketCommands, registerMathWindow,
-    registerAttractorsPage,  registerPopulationPage,  registerRandomPage,
-    registerVistaPage,       registerNotYetBuilt,
+    registerMainWindow,
+    registerColourCommands,
+    registerFractalWindowPages,
+    registerFractalCommands,
+    registerBlanketCommands,
+    registerMathWindow,
+    registerAttractorsPage,
+    registerPopulationPage,
+    registerRandomPage,
+    registerVistaPage,
+    registerNotYetBuilt,
 };
 
 }  // namespace
