@@ -1,6 +1,8 @@
 // Escape-time throughput: pictures rendered through the Fractals window's run frame, with
-// the iterations each picture defines (sum of the pixels' counts) per second, the peak memory
-// of a large run with elevations, and the same pictures timed in FractalNow when installed.
+// the iterations each picture defines (sum of the pixels' counts) per second and core, set
+// against the bound this machine's x87 unit puts on each family (measured first, in the same
+// run), the peak memory of a large run with elevations, and the Mandelbrot pictures timed in
+// FractalNow when installed.
 //   escape_time_bench [--quick] [--threads N] [--only TEXT]
 // --only runs the pictures whose label contains TEXT (e.g. "(c)") and skips the memory run.
 #include <sys/resource.h>
@@ -16,9 +18,11 @@
 #include <string>
 
 #include "BenchHost.h"
+#include "X87Limits.h"
 #include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
+#include "fractals/ColumnScheduler.h"
 #include "fractals/FractalState.h"
 #include "program/ProgramRegistry.h"
 
@@ -27,6 +31,23 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vorlane;
 
+// A family's extended-precision operations per iteration, as its loop defines them (the
+// escape or settling test aside: it is decided in double precision beside the x87 unit and
+// exactly only where that is open).
+struct Family {
+  const char* name;
+  bench::OperationCount count;
+  const char* counted;
+};
+
+const Family kMandelbrot{"Mandelbrot", {3, 4, 0}, "x^2, y^2, 2x, *y, +cy, x^2-y^2, +cx"};
+const Family kJulia{"Julia", {3, 4, 0}, "as Mandelbrot, with the constant P + iQ"};
+const Family kDragonSets{"Dragon Sets", {6, 7, 0}, "A: 3 add 1 mul; C: 2 add 1 mul; 4 mul 2 add"};
+const Family kDragonPoints{
+    "Dragon Points", {7, 6, 0}, "x^2, y^2, E, 2x, *y, E+x, F-y, 4 mul, 2 add"};
+const Family kPhoenix{"Phoenix", {5, 5, 0}, "x^2, y^2, -, +p, q*px, +, 2x, *y, q*py, +"};
+const Family kNewton{"Newton z^3-2z-5", {20, 12, 2}, "h 4, d 4, g 7, j 5, 6xy 2, steps 2x4, 2 div"};
+
 struct Case {
   const char* label;
   const char* handler;
@@ -34,12 +55,21 @@ struct Case {
   int width, height, iterations;
   long double centreX, centreY, spanX, spanY;
   bool inFractalNow;
+  const Family* family;
+  long double p = 0, q = 0;  // FVP, FHQ: the point generators' constant
 };
 
 struct Timing {
-  double seconds = 0;
+  double seconds = 0;     // wall clock
+  double cpuSeconds = 0;  // the process's processor time (all threads)
   long long iterations = 0;
 };
+
+double processorSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -56,6 +86,8 @@ void setBlock(Session& s, const Case& c) {
   st.FractalColorScheme = 0;
   st.FractalResumeColumn = 0;
   st.ImageFileName = c.name;
+  st.FVP = c.p;
+  st.FHQ = c.q;
   // "Expand File Section" keeps the window and reads the iterations and colours.
   for (const char* page : {"FM", "FD", "FP", "FB"}) {
     s.controls.setIndex(std::string(page) + "SetRG", 2);
@@ -70,10 +102,12 @@ Timing runOnce(const Case& c, int threads, bool elevations) {
   fractalState(s).threads = threads;
   setBlock(s, c);
   if (elevations) fractalState(s).MandelElevationOn = 1;
+  const double cpuStart = processorSeconds();
   const auto start = std::chrono::steady_clock::now();
   runHandler(s, c.handler);
   Timing t;
   t.seconds = secondsSince(start);
+  t.cpuSeconds = processorSeconds() - cpuStart;
   t.iterations = fractalState(s).lastRunCountSum;
   return t;
 }
@@ -103,7 +137,7 @@ long peakMemoryKilobytes(int threads) {
   const pid_t child = fork();
   if (child == 0) {
     runOnce({"memory", "MandelbrotSetsClick", "F_MANSET000.BMP", 4096, 3072, 64, -0.4L, 0, 3.2L,
-             2.4L, false},
+             2.4L, false, &kMandelbrot},
             threads, true);
     _exit(0);
   }
@@ -111,6 +145,23 @@ long peakMemoryKilobytes(int threads) {
   rusage usage{};
   if (child < 0 || wait4(child, &status, 0, &usage) < 0) return -1;
   return usage.ru_maxrss;
+}
+
+void printLimits(const std::optional<bench::X87Limits>& l) {
+  if (!l) {
+    std::printf("no x87 unit: no bounds\n");
+    return;
+  }
+  std::printf(
+      "x87 on this machine: multiply or add %.3f ns each when overlapped (multiply %.3f, add "
+      "%.3f), dependent multiply %.3f ns, add %.3f ns; divide %.3f ns overlapped, %.3f ns "
+      "dependent\n",
+      l->opSeconds * 1e9, l->mulSeconds * 1e9, l->addSeconds * 1e9, l->mulLatency * 1e9,
+      l->addLatency * 1e9, l->divSeconds * 1e9, l->divLatency * 1e9);
+  for (const Family* f : {&kMandelbrot, &kJulia, &kDragonSets, &kDragonPoints, &kPhoenix, &kNewton})
+    std::printf("  %-16s %2d mul %2d add %d div per iteration (%s): bound %.0f M/s per core\n",
+                f->name, f->count.muls, f->count.adds, f->count.divs, f->counted,
+                bench::boundPerSecond(*l, f->count) / 1e6);
 }
 
 }  // namespace
@@ -130,33 +181,64 @@ int main(int argc, char** argv) {
   fs::current_path(folder);
 
   const int w = quick ? 1024 : 4096, h = quick ? 768 : 3072;
+  const std::optional<bench::X87Limits> limits = bench::measureX87Limits();
+  printLimits(limits);
+  const int cores = ColumnScheduler::threadsFor(threads);
+  std::printf(
+      "%d thread%s for the columns. M/s: iterations per second and core, from the wall clock "
+      "(seconds x threads) and from the processor time the run took (cpu s; the two agree on a "
+      "quiet machine); ratio: the latter to the bound\n",
+      cores, cores == 1 ? "" : "s");
+
+  // Julia c = -0.8 + 0.156i; its boundary window is one where every pixel escapes late.
+  const long double jp = -0.8L, jq = 0.156L;
+  // The Dragon base constant, a point of the Dragon set's boundary.
+  const long double dp = 2.447261L, dq = -0.924069L;
   const Case cases[] = {
       {"(a) Mandelbrot 640x480, 64 iterations", "MandelbrotSetsClick", "F_MANSET000.BMP", 640, 480,
-       64, -0.4L, 0, 3.2L, 2.4L, true},
+       64, -0.4L, 0, 3.2L, 2.4L, true, &kMandelbrot},
       {"(b) Mandelbrot full window, 1000 iterations", "MandelbrotSetsClick", "F_MANSET000.BMP", w,
-       h, 1000, -0.4L, 0, 3.2L, 2.4L, true},
+       h, 1000, -0.4L, 0, 3.2L, 2.4L, true, &kMandelbrot},
       {"(c) Mandelbrot spiral, width 1e-4, 2000 iterations", "MandelbrotSetsClick",
        "F_MANSET000.BMP", w, h, 2000, -0.743643887037151L, 0.131825904205330L, 0.0001L, 0.000075L,
-       true},
-      {"Dragon Sets base window, 1000 iterations", "DragonSetsClick", "F_DRGSET000.BMP", w, h, 1000,
-       1.0L, 0, 6.4L, 4.8L, false},
-      {"Phoenix Sets base window, 1000 iterations", "PhoenixSetsClick", "F_PHESET000.BMP", w, h,
-       1000, 0, 0, 5.34L, 4.0L, false},
-      {"Newton z^3-2z-5 base window, 1000 iterations", "NewtonSetsClick", "F_NWTSON000.BMP", w, h,
-       1000, 0.05L, 0.0375L, 7.1L, 5.325L, false},
+       true, &kMandelbrot},
+      {"(d) Julia -0.8+0.156i full window, 1000 iterations", "JuliaPointsClick", "F_JULPT_000.BMP",
+       w, h, 1000, 0, 0, 3.2L, 2.4L, false, &kJulia, jp, jq},
+      {"(e) Julia boundary, width 0.01, 2000 iterations", "JuliaPointsClick", "F_JULPT_000.BMP", w,
+       h, 2000, -1.4776L, 0.1L, 0.01L, 0.0075L, false, &kJulia, jp, jq},
+      {"(f) Dragon Sets base window, 1000 iterations", "DragonSetsClick", "F_DRGSET000.BMP", w, h,
+       1000, 1.0L, 0, 6.4L, 4.8L, false, &kDragonSets},
+      {"(g) Dragon Sets boundary, width 1e-3, 2000 iter.", "DragonSetsClick", "F_DRGSET000.BMP", w,
+       h, 2000, dp, dq, 0.001L, 0.00075L, false, &kDragonSets},
+      {"(h) Dragon Points base constant, 1000 iterations", "DragonPointsClick", "F_DRGPT_000.BMP",
+       w, h, 1000, 0.5L, 0, 2.0L, 1.5L, false, &kDragonPoints, dp, dq},
+      {"(i) Phoenix Sets base window, 1000 iterations", "PhoenixSetsClick", "F_PHESET000.BMP", w, h,
+       1000, 0, 0, 5.34L, 4.0L, false, &kPhoenix},
+      {"(j) Phoenix Points p 0.56667 q -0.5, 1000 iterations", "PhoenixPointsClick",
+       "F_PHEPT_000.BMP", w, h, 1000, 0, 0, 3.0L, 2.25L, false, &kPhoenix, 0.56667L, -0.5L},
+      {"(k) Newton z^3-2z-5 base window, 1000 iterations", "NewtonSetsClick", "F_NWTSON000.BMP", w,
+       h, 1000, 0.05L, 0.0375L, 7.1L, 5.325L, false, &kNewton},
   };
-  std::printf("%-52s %10s %14s %10s %12s %8s\n", "picture", "seconds", "iterations", "G it/s",
-              "FractalNow s", "ratio");
+  std::printf("%-52s %8s %8s %12s %7s %7s %7s %6s %12s %7s\n", "picture", "seconds", "cpu s",
+              "iterations", "M/s", "M/s cpu", "bound", "ratio", "FractalNow s", "ratio");
   for (const Case& c : cases) {
     if (std::string(c.label).find(only) == std::string::npos) continue;
     const Timing t = runOnce(c, threads, false);
-    const double rate = t.iterations / t.seconds / 1e9;
-    std::printf("%-52s %10.3f %14lld %10.3f", c.label, t.seconds, t.iterations, rate);
+    const double perCore = t.iterations / t.seconds / cores;
+    const double perCpu = t.iterations / t.cpuSeconds;
+    std::printf("%-52s %8.3f %8.3f %12lld %7.1f %7.1f", c.label, t.seconds, t.cpuSeconds,
+                t.iterations, perCore / 1e6, perCpu / 1e6);
+    if (limits) {
+      const double bound = bench::boundPerSecond(*limits, c.family->count);
+      std::printf(" %7.1f %5.0f%%", bound / 1e6, 100 * perCpu / bound);
+    } else {
+      std::printf(" %7s %6s", "-", "-");
+    }
     const std::optional<double> peer = c.inFractalNow ? fractalNowSeconds(c) : std::nullopt;
     if (peer)
-      std::printf(" %12.3f %8.2f\n", *peer, *peer / t.seconds);
+      std::printf(" %12.3f %6.2fx\n", *peer, *peer / t.seconds);
     else
-      std::printf(" %12s %8s\n", "-", "-");
+      std::printf(" %12s %7s\n", "-", "-");
     std::fflush(stdout);
   }
   if (only.empty())

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the full build with the
-# windows, then the engine again with AddressSanitizer and UndefinedBehaviorSanitizer (and the
-# file-reader fuzzers) under clang.
+# Installs what is missing, checks the house rules, builds everything and runs every test:
+#  1. formatting (clang-format) and the layer rules of docs/architecture.md;
+#  2. the full build with the windows, warnings as errors, and every test (engine, windows,
+#     command line);
+#  3. the escape-time kernel tests against the portable (plain C++) lanes;
+#  4. the engine, its tests and the file-reader fuzzers again under clang with
+#     AddressSanitizer and UndefinedBehaviorSanitizer;
+#  5. the threaded escape-time tests under ThreadSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -9,12 +14,36 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 jobs=$(nproc)
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-"$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
+echo "== formatting and layers"
+"$root/scripts/check-format.sh"
+"$root/scripts/check-layers.sh"
+
+echo "== build and test"
+"$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release -DVORLANE_WERROR=ON \
+  "${launcher[@]}"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
+echo "== portable lanes"
+cmake -S "$root" -B "$root/build-portable" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
+  -DVORLANE_PORTABLE_LANES=ON -DVORLANE_BUILD_UI=OFF -DVORLANE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$root/build-portable" --target vorlane_engine_tests
+"$root/build-portable/tests/vorlane_engine_tests" --gtest_brief=1 --gtest_filter=\
+'MandelbrotKernel.*:MandelbrotLanes.*:JuliaKernel.*:DragonKernel.*:PhoenixKernel.*:*GoldenPicture*:ThreadedRun.*'
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
   -DVORLANE_SANITIZE=ON -DVORLANE_BUILD_UI=OFF -DVORLANE_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+
+echo "== ThreadSanitizer"
+cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
+  -DVORLANE_TSAN=ON -DVORLANE_BUILD_UI=OFF -DVORLANE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$root/build-tsan" --target vorlane_engine_tests
+TSAN_OPTIONS=halt_on_error=1 "$root/build-tsan/tests/vorlane_engine_tests" \
+  --gtest_brief=1 --gtest_filter='ThreadedRun.*:*GoldenPicture*'

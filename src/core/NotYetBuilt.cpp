@@ -11,34 +11,17 @@ namespace {
 
 constexpr NotYetBuilt kNotYetBuilt[] = {
     // Iterated Fun page
-    {"TMathForm", "MGIFRG:0", "Fern"},
-    {"TMathForm", "MGIFRG:1", "4 3D Ferns"},
-    {"TMathForm", "MGIFRG:2", "Tree"},
-    {"TMathForm", "MGIFRG:3", "Sierpinski what"},
-    {"TMathForm", "MGIFRG:4", "Sierpinski when"},
-    {"TMathForm", "MGIFRG:5", "Determined Fern"},
-    {"TMathForm", "MGIFRG:6", "Determined Triangle"},
-    {"TMathForm", "MGIFRG:7", "Sierpinski Triangle"},
-    {"TMathForm", "MGIFRG:8", "Sierpinski Arches"},
-    {"TMathForm", "MGIFRG:9", "Sierpinski Forest"},
     {"TMathForm", "MGVRG:0", "Hello, Buttes"},
     {"TMathForm", "MGVRG:1", "Puerto Rico Peak"},
     {"TMathForm", "MGVRG:2", "Forest for the Trees"},
     {"TMathForm", "MGVRG:3", "Lights on, Nobody home"},
     {"TMathForm", "MGVRG:4", "Earth Viewed from Moon"},
-    {"TMathForm", "MGCirclesRG:0", "Tree"},
     {"TMathForm", "MGCirclesRG:1", "Apolliania's Circles [1..8]"},
     {"TMathForm", "MGCirclesRG:2", "Pharoah's Collar Boned"},
     // Math Graphics pages
     {"TMathForm", "page:Curves", "&Curves"},
-    {"TMathForm", "page:Turtles", "&Turtles"},
     {"TMathForm", "page:Bumps", "&Bumps"},
     {"TMathForm", "page:Mtns", "&Mtns"},
-    {"TMathForm", "page:TreeDFern", "&Tree &D Fern"},
-    {"TMathForm", "page:Sky2D", "&Sky 2D"},
-    {"TMathForm", "page:Numb3D", "&Numb 3D"},
-    // 3D window pages
-    {"TXYZ3DForm", "page:DElevationM", "D Elevation M"},
     // Main window: File, Edit, Options, Help and Tools commands
     {"TMainForm", "FileResizeClick", "Resize..."},
     {"TMainForm", "FilePrintClick", "&Print", "Print current file"},

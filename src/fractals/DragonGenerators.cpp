@@ -1,6 +1,9 @@
 #include "fractals/DragonGenerators.h"
 
+#include <vector>
+
 #include "core/Session.h"
+#include "fractals/DragonKernel.h"
 #include "fractals/EscapeTimeRun.h"
 #include "fractals/FractalState.h"
 #include "fractals/SetSelection.h"
@@ -46,19 +49,27 @@ RunSetup selectDragonPoints(Session& s) {
 }
 
 void dragonSetKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
-  const long double x = run.columnX[column];
+  thread_local std::vector<MandelbrotOrbit> orbits;
+  orbits.resize(static_cast<std::size_t>(run.height));
+  dragonSetColumn(run.columnX[column], run.rowY.data(), run.height, run.iterations, orbits.data());
   const Colour upper = run.colours.colors256[255];
   for (int r = 0; r < run.height; ++r) {
-    const MandelbrotOrbit o = dragonSetOrbit(x, run.rowY[r], run.iterations);
+    const MandelbrotOrbit& o = orbits[r];
     cells[r] = {o.n, setFamilyColour(run.colours, o.n, o.zx, o.zy, upper).value_or(kKeepPixel)};
   }
 }
 
 void dragonPointKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
-  const long double zx = run.FXMin + column * run.dx;
+  thread_local std::vector<long double> starts;
+  thread_local std::vector<PointOrbit> orbits;
+  starts.resize(static_cast<std::size_t>(run.height));
+  orbits.resize(static_cast<std::size_t>(run.height));
+  for (int r = 0; r < run.height; ++r) starts[r] = run.FYMax - r * run.dy;
+  dragonPointColumn(run.FXMin + column * run.dx, starts.data(), run.height, run.P, run.Q,
+                    run.iterations, orbits.data());
   const ColourContext& k = run.colours;
   for (int r = 0; r < run.height; ++r) {
-    const PointOrbit o = dragonPointOrbit(zx, run.FYMax - r * run.dy, run.P, run.Q, run.iterations);
+    const PointOrbit& o = orbits[r];
     const long double s = o.x2 + o.y2;
     const Colour colour = k.scheme == 6
                               ? sanMarcosColour(k, o.n, s, r, run.height)
@@ -84,10 +95,7 @@ MandelbrotOrbit dragonSetOrbit(long double x, long double y, int limit) {
   long double zx = 0.5L, zy = 0;
   int n = 1;
   while (n < limit && 4 > zx * zx + zy * zy) {
-    const long double a = (zy - zx) * (zx + zy) + zx;
-    const long double c = 2 * zx * zy - zy;
-    zx = x * a + y * c;
-    zy = y * a - x * c;
+    dragonSetRound(zx, zy, x, y);
     ++n;
   }
   return {n, zx, zy};
@@ -98,14 +106,7 @@ PointOrbit dragonPointOrbit(long double zx, long double zy, long double p, long 
   long double x2 = 0, y2 = 0;
   int n = 0;
   while (n < limit && 4 > x2 + y2) {
-    x2 = zx * zx;
-    y2 = zy * zy;
-    const long double e = y2 - x2;
-    const long double f = 2 * zx * zy;
-    const long double newZy = (e + zx) * q - (f - zy) * p;
-    const long double newZx = (e + zx) * p + (f - zy) * q;
-    zx = newZx;
-    zy = newZy;
+    dragonPointRound(zx, zy, x2, y2, p, q);
     ++n;
   }
   return {n, zx, zy, x2, y2};

@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "fractals/EscapeTimeRun.h"
 #include "fractals/FractalState.h"
+#include "fractals/JuliaKernel.h"
 #include "fractals/MandelbrotKernel.h"
 #include "fractals/SetSelection.h"
 
@@ -66,9 +67,15 @@ void mandelbrotKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
 }
 
 void juliaKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
-  const long double zx = run.FXMin + column * run.dx;
+  thread_local std::vector<long double> starts;
+  thread_local std::vector<PointOrbit> orbits;
+  starts.resize(static_cast<std::size_t>(run.height));
+  orbits.resize(static_cast<std::size_t>(run.height));
+  for (int r = 0; r < run.height; ++r) starts[r] = run.FYMax - r * run.dy;
+  juliaColumn(run.FXMin + column * run.dx, starts.data(), run.height, run.P, run.Q, run.iterations,
+              orbits.data());
   for (int r = 0; r < run.height; ++r) {
-    const PointOrbit o = juliaOrbit(zx, run.FYMax - r * run.dy, run.P, run.Q, run.iterations);
+    const PointOrbit& o = orbits[r];
     cells[r] = {
         o.n, pointFamilyColour(run.colours, PointKind::JuliaOrDragon, o.n, o.zx, o.zy, o.x2 + o.y2)
                  .value_or(kKeepPixel)};

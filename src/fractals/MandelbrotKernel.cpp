@@ -26,6 +26,8 @@ bool sameBits(const Real& a, const Real& b) {
 // the squares rounded to double where that is sure and on the exact sum where it is not (see
 // MandelbrotLanes.h); an orbit whose iterate repeats one kept earlier, bit for bit, never
 // escapes, and its iterate at the limit is the one (limit - n) mod period rounds further on.
+// Once the rows run out, a lane without one runs a copy of another lane's orbit: the copy
+// computes the same values and writes the same outcome.
 class Column {
  public:
   Column(Real x, const Real* ys, int count, int limit, MandelbrotOrbit* out) : limit_(limit) {
@@ -46,17 +48,17 @@ class Column {
     t_.rows = rows.data();
     t_.ys = laneYs.data();
     t_.end = static_cast<int>(rows.size());
-    t_.columnX = x;
+    t_.x = x;
     t_.out = out;
     for (int l = 0; l < 3; ++l) take(l);
   }
 
   void run() {
-    while (t_.active > 0) {
+    while (copyIntoIdleLanes()) {
       int rounds = limit_;
       for (int l = 0; l < 3; ++l) {
         startRow_[l] = t_.row[l];
-        if (t_.row[l] >= 0) rounds = std::min(rounds, limit_ - t_.n[l]);
+        rounds = std::min(rounds, limit_ - t_.n[l]);
         copyBits(startX_[l], t_.zx[l]);
         copyBits(startY_[l], t_.zy[l]);
       }
@@ -70,7 +72,7 @@ class Column {
   }
 
  private:
-  // Lane l takes the next row or goes idle.
+  // Lane l takes the next row or is left without one.
   void take(int l) {
     if (t_.next < t_.end) {
       startLane(t_, l, t_.rows[t_.next], t_.ys[t_.next]);
@@ -80,9 +82,35 @@ class Column {
     }
   }
 
+  // Lanes without a row copy a lane that has one; false when no lane has a row.
+  bool copyIntoIdleLanes() {
+    int from = 0;
+    while (from < 3 && t_.row[from] < 0) ++from;
+    if (from == 3) return false;
+    for (int l = 0; l < 3; ++l) {
+      if (t_.row[l] >= 0) continue;
+      copyBits(t_.zx[l], t_.zx[from]);
+      copyBits(t_.zy[l], t_.zy[from]);
+      copyBits(t_.y[l], t_.y[from]);
+      copyBits(t_.keptX[l], t_.keptX[from]);
+      copyBits(t_.keptY[l], t_.keptY[from]);
+      t_.xx[l] = t_.xx[from];
+      t_.yy[l] = t_.yy[from];
+      t_.keptAt[l] = t_.keptAt[from];
+      t_.distance[l] = t_.distance[from];
+      t_.n[l] = t_.n[from];
+      t_.row[l] = t_.row[from];
+      ++t_.active;
+    }
+    return true;
+  }
+
+  // Stores lane l's outcome; the lane and its copies take the next rows.
   void finish(int l) {
-    t_.out[t_.row[l]] = {t_.n[l], t_.zx[l], t_.zy[l]};
-    take(l);
+    const int row = t_.row[l];
+    t_.out[row] = {t_.n[l], t_.zx[l], t_.zy[l]};
+    for (int m = 0; m < 3; ++m)
+      if (t_.row[m] == row) take(m);
   }
 
   // Lane l after a run of `done` rounds: true when its orbit ended.
@@ -105,7 +133,7 @@ class Column {
   // each; the iterate reached goes to the lane. True when the orbit ended (test failed or
   // limit reached).
   bool checkedRounds(int l, Real zx, Real zy, int rounds) {
-    const Real x = t_.x[l], y = t_.y[l];
+    const Real x = t_.x, y = t_.y[l];
     int& n = t_.n[l];
     bool ended = false;
     for (int i = 0; i < rounds && !ended; ++i) {

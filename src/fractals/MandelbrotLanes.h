@@ -16,7 +16,9 @@ inline constexpr int kCheckRounds = 16;
 inline constexpr int kFirstDistance = 128;
 
 // Three Mandelbrot orbits of one column side by side, laid out for the x87 rounds, with the
-// rows still to come. An idle lane (row -1) holds c = 0 and z = 0, which stays put.
+// rows still to come. The column's x is the lanes' common constant; each lane has its row's
+// y. A lane without a row (row -1) is left alone by the rounds and must not be run: the
+// caller gives it an orbit (a copy of another lane's, see MandelbrotKernel.cpp) first.
 //
 // The look for a repeating orbit (Brent's method) keeps an iterate per lane at doubling
 // distances and compares it with the lane's iterate every kCheckRounds rounds. An iterate
@@ -24,7 +26,8 @@ inline constexpr int kFirstDistance = 128;
 // on passed, and every later round (squares and tests included) depends on the iterate alone.
 struct ThreeOrbits {
   long double zx[3], zy[3];         // iterates
-  long double x[3], y[3];           // constants
+  long double y[3];                 // constants' y
+  long double x = 0;                // the column's x
   double xx[3] = {}, yy[3] = {};    // each lane's last squares, rounded to double
   long double keptX[3], keptY[3];   // kept iterates
   int keptAt[3] = {};               // their counts
@@ -36,20 +39,21 @@ struct ThreeOrbits {
   int untilLook = kCheckRounds;     // rounds to the next look
   int repeating = -1;               // lane whose iterate met its kept one
   const int* rows = nullptr;        // rows whose orbits the lanes take
-  const long double* ys = nullptr;  // their constants' y (x is the column's)
-  long double columnX = 0;
+  const long double* ys = nullptr;  // their constants' y
   MandelbrotOrbit* out = nullptr;
 };
 
-// Lane l starts the orbit of `row` (z = 0, count 1, the start kept), or goes idle (row -1).
+// Lane l starts the orbit of `row` with constant y (z = 0, count 1, the start kept), or has
+// no row (row -1).
 void startLane(ThreeOrbits& o, int l, int row, long double y);
 
-// Up to `rounds` (>= 1) rounds of all three orbits, each exactly as the plain loop computes it
-// (same operations, same order, same rounding), the squares of each round rounded to double
-// into xx, yy. A lane whose sum is above kTestAbove after a round has escaped: its outcome
-// goes to out[row] and the lane takes the next row (or goes idle). Stops early after a round
-// in which a lane's test is open, after a look that finds a lane's iterate equal in value to
-// its kept one (`repeating`; the caller compares the bits), or when every lane is idle.
+// Up to `rounds` (>= 1) rounds of all three orbits (every lane must have a row), each
+// exactly as the plain loop computes it (same operations, same order, same rounding), the
+// squares of each round rounded to double into xx, yy. A lane whose sum is above kTestAbove
+// after a round has escaped: its outcome goes to out[row] and the lane takes the next row,
+// or is left without a row. Stops early after a round in which a lane's test is open, after
+// a round in which a lane was left without a row, or after a look that finds a lane's
+// iterate equal in value to its kept one (`repeating`; the caller compares the bits).
 // Returns the rounds done; the counts in n are those after them.
 //
 // The squares stay below 36 (|z| < 6 after a passed test when |c| < 2), so no sum is NaN.

@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "fractals/EscapeTimeRun.h"
+#include "fractals/PhoenixKernel.h"
 #include "fractals/SetSelection.h"
 
 namespace vorlane {
@@ -34,7 +35,7 @@ void phoenixSetKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
   const long double p = run.columnX[column];
   const Colour upper = run.colours.colors256[255];
   for (int r = 0; r < run.height; ++r) {
-    const PhoenixOrbit o = phoenixOrbit(0, 0, p, run.rowY[r], run.iterations);
+    const PhoenixOrbit o = phoenixOrbitWithShortcut(0, 0, p, run.rowY[r], run.iterations);
     cells[r] = {o.n, setFamilyColour(run.colours, o.n, o.zx, o.px, upper).value_or(kKeepPixel)};
   }
 }
@@ -43,7 +44,8 @@ void phoenixSetKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
 void phoenixPointKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
   const long double zy = run.FXMin + column * run.dx;
   for (int r = 0; r < run.height; ++r) {
-    const PhoenixOrbit o = phoenixOrbit(run.FYMax - r * run.dy, zy, run.P, run.Q, run.iterations);
+    const PhoenixOrbit o =
+        phoenixOrbitWithShortcut(run.FYMax - r * run.dy, zy, run.P, run.Q, run.iterations);
     cells[r] = {o.n,
                 pointFamilyColour(run.colours, PointKind::Phoenix, o.n, o.zx, o.px, o.x2 + o.y2)
                     .value_or(kKeepPixel)};

@@ -46,7 +46,7 @@ void loadSwatch(Session& s, Raster& swatch, const char* file) {
 }  // namespace
 
 SwatchState::SwatchState()
-    : mine(freshSwatch(ProgramState{}.MineColor)), bomb(freshSwatch(ProgramState{}.BombColor)) {}
+    : mine(freshSwatch(defaultProgramState().MineColor)), bomb(freshSwatch(defaultProgramState().BombColor)) {}
 
 SwatchState& menuSwatches(Session& s) {
   return colourState(s).swatches;

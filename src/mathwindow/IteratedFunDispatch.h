@@ -21,7 +21,8 @@ inline constexpr const char* kSierpinskiEdit = "SierpinskiEdit";
 void registerIteratedFunPage(Registry& registry);
 
 // The Display button of the Iterated Fun page: the groups are looked at in the order vistas,
-// trees and circles, iterated functions, and the chosen item of each is drawn.
+// trees and circles, iterated functions, and the chosen item of each is drawn. The picture
+// is cleared only when a drawing starts (or when nothing is chosen at all).
 void MGIFOKClick(Session& s);
 
 }  // namespace vorlane

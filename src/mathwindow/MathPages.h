@@ -13,6 +13,7 @@ struct MathPage {
   int helpTopic;
   const char* hint = "";
   const char* helpButton = nullptr;
+  const char* helpHint = "";
   const char* mouseButton = nullptr;  // toggles centred mouse coordinates; null: none
   // The four vista colour panels, named prefix + 1..4 + suffix; null prefix: none.
   const char* colourPrefix = nullptr;
@@ -28,7 +29,9 @@ inline constexpr std::array<MathPage, 14> kMathPages{{
     {.name = "Turtles",
      .caption = "&Turtles",
      .helpTopic = 3100,
+     .hint = "Turtle graphic lines",
      .helpButton = "THelpBtn",
+     .helpHint = "Help|Turtle Help",
      .mouseButton = "TMouseBtn"},
     {.name = "Bumps", .caption = "&Bumps", .helpTopic = 2450, .helpButton = "FHelp"},
     {.name = "Mtns", .caption = "&Mtns", .helpTopic = 2900, .helpButton = "MtnsHelp"},

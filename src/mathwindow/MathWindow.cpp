@@ -22,7 +22,8 @@ void registerPageFrames(Registry& r) {
     r.addHandler({.name = std::string(page.helpButton) + "Click",
                   .caption = "Help",
                   .window = kMathWindow,
-                  .run = [topic = page.helpTopic](Session& s) { s.host.showHelp(topic); }});
+                  .run = [topic = page.helpTopic](Session& s) { s.host.showHelp(topic); },
+                  .hint = page.helpHint});
     if (page.mouseButton != nullptr) {
       r.addHandler({.name = std::string(page.mouseButton) + "Click",
                     .caption = "Mouse",

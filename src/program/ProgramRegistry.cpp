@@ -9,8 +9,10 @@
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
+#include "ifs/IteratedFunctionSystems.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mathwindow/MathWindow.h"
+#include "turtle/TurtlesPage.h"
 #include "vista/VistaPage.h"
 
 namespace vorlane {
@@ -21,16 +23,10 @@ using Module = void (*)(Registry&);
 
 // Every module of the program, each adding its own pages, menus and commands.
 constexpr Module kModules[] = {
-    registerMainWindow,
-    registerColourCommands,
-    registerFractalWindowPages,
-    registerFractalCommands,
-    registerBlanketCommands,
-    registerMathWindow,
-    registerAttractorsPage,
-    registerPopulationPage,
-    registerRandomPage,
-    registerVistaPage,
+    registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
+    registerFractalCommands, registerBlanketCommands, registerMathWindow,
+    registerAttractorsPage,  registerTurtlesPage,     registerIteratedFunctionSystems,
+    registerPopulationPage,  registerRandomPage,      registerVistaPage,
     registerNotYetBuilt,
 };
 

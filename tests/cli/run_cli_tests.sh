@@ -113,11 +113,77 @@ set -euo pipefail
   [ "$(od -An -v -tx1 -w3 -j54 blank.bmp | sort -u | tr -d ' ')" = 123456 ] ||
     fail "the blank picture is not all background"
 
-  # The Iterated Fun figures say that they are not in this version and draw nothing.
-  "$VORLANE_RENDER" --background 0x123456 --size 64x48 MGIFOKClick --out fern.bmp 2>err.txt
-  grep -q "\[State of Confusion\] Fern is not available in this version" err.txt ||
-    fail "the fern did not say that it is not available"
-  cmp -s fern.bmp blank.bmp || fail "the Iterated Fun page drew something"
+  # The Iterated Fun vistas say that they are not in this version.
+  "$VORLANE_RENDER" --set MGIFRG=-1 --set MGVRG=0 MGIFOKClick 2>err.txt
+  grep -q "\[State of Confusion\] Hello, Buttes is not available in this version" err.txt ||
+    fail "a vista did not say that it is not available"
+)
+
+# ---- Function systems: Iterated Fun items, Tree & D Fern, Sky 2D and Numb 3D ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "function systems: $*" >&2; exit 1; }
+  render() { "$VORLANE_RENDER" --background 0x123456 "$@"; }
+
+  # Every item of "Iterated Functions" and the tree of "Trees and Circles" draws, the same
+  # picture twice from the same seed and clock.
+  render --set MGIFRG=-1 MGIFOKClick --out blank.bmp
+  for item in 0 1 2 3 4 5 6 7 8 9 10; do
+    render --clock 12:00:00.000 --set MGIFRG=$item MGIFOKClick --out item$item.bmp 2>err.txt
+    [ ! -s err.txt ] || fail "item $item said: $(cat err.txt)"
+    ! cmp -s item$item.bmp blank.bmp || fail "item $item drew nothing"
+  done
+  render --clock 12:00:00.000 --set MGIFRG=7 MGIFOKClick --out again.bmp
+  cmp -s again.bmp item7.bmp || fail "the same seed drew another Sierpinski triangle"
+  render --set MGIFRG=-1 --set MGCirclesRG=0 MGIFOKClick --out tree.bmp
+  ! cmp -s tree.bmp blank.bmp || fail "the tree of Trees and Circles drew nothing"
+
+  # The level-n Sierpinski figure refuses a level below 1 and leaves the picture alone.
+  render --set MGIFRG=10 --set SierpinskiEdit=0 MGIFOKClick 2>err.txt
+  grep -q "Sierpinski needs a level of 1 or more, not 0" err.txt || fail "level 0 not refused"
+
+  # The page's three runs.
+  for run in MGTreeOKClick MGFernOKClick MGDragon3DOKClick; do
+    render $run --out page.bmp
+    ! cmp -s page.bmp blank.bmp || fail "$run drew nothing"
+  done
+
+  # Tree, fern and dragon files through the dialogs: 13 and 14 lines; read back, they draw
+  # what they were saved from.
+  render --set TreeRLEdit=9 --dialog t.vlt TreeSaverClick --dialog f.vlf FernSaverClick \
+    --set AlphaEdit=0 --set FDEditX=1.5 --dialog d.vld FernSaverClick
+  [ "$(wc -l <t.vlt)" = 13 ] || fail "a tree file is not 13 lines"
+  [ "$(wc -l <f.vlf)" = 14 ] || fail "a fern file is not 14 lines"
+  render --set TreeRLEdit=9 MGTreeOKClick --out saved.bmp
+  render --dialog t.vlt TreeLoaderClick MGTreeOKClick --out loaded.bmp
+  cmp -s saved.bmp loaded.bmp || fail "the loaded tree file drew another tree"
+  render --set AlphaEdit=0 --set FDEditX=1.5 MGDragon3DOKClick --out saved.bmp
+  render --dialog d.vld FernLoaderClick MGDragon3DOKClick --out loaded.bmp
+  cmp -s saved.bmp loaded.bmp || fail "the loaded dragon file drew another dragon"
+
+  # Sky and Numb files are their whole records; a Sky file read back draws what it saved.
+  render --set SkyA=0.5 --set SkyE=1 --set SkyXScale=100 --dialog s.vls SkySaverClick \
+    --dialog n.vln NFSaveClick
+  [ "$(stat -c %s s.vls)" = 320 ] || fail "a Sky file is not 320 bytes"
+  [ "$(stat -c %s n.vln)" = 616 ] || fail "a Numb file is not 616 bytes"
+  render --set SkyA=0.5 --set SkyE=1 --set SkyXScale=100 SkyShowClick --out saved.bmp
+  render --dialog s.vls SkyLoaderClick SkyShowClick --out loaded.bmp
+  cmp -s saved.bmp loaded.bmp || fail "the loaded Sky file drew another picture"
+  render --dialog n.vln NFOpenClick NFRunClick 2>err.txt
+  [ ! -s err.txt ] || fail "the Numb file said: $(cat err.txt)"
+
+  # A record of the wrong size is refused, and the command line goes on.
+  head -c 100 s.vls >short.vls
+  render --dialog short.vls SkyLoaderClick SkyShowClick --out short.bmp 2>err.txt
+  grep -q "Failed reading Record File" err.txt || fail "a short Sky file was not refused"
+  [ -f short.bmp ] || fail "the run stopped at a short Sky file"
+
+  # Two thousand million points end after a few rounds of events, as after a click.
+  timeout 60 "$VORLANE_RENDER" --steps 3 --set IterationEdit=2147483647 --set AlphaEdit=0 \
+    MGFernOKClick --out long.bmp || fail "a long fern did not stop"
 )
 
 # ---- Population and Random pages of the Math Graphics window ----
@@ -215,4 +281,46 @@ set -euo pipefail
   render --threads 1 --set FMSetRG=0 MandelbrotSetsClick --out one.bmp
   render --threads 2 --set FMSetRG=0 MandelbrotSetsClick --out two.bmp
   cmp -s one.bmp two.bmp || fail "worker threads changed the picture"
+)
+
+# ---- Turtle drawings and turtle files ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "turtles: $*" >&2; exit 1; }
+  render() { "$VORLANE_RENDER" --size 160x120 --background 0x000000 "$@"; }
+  # Pixels that are neither the black background nor the title's white.
+  drawn() { od -An -v -tx1 -w3 -j54 "$1" | tr -d ' ' | grep -vc '^\(000000\|ffffff\)$' || true; }
+
+  # The page as it starts: the Koch rule at level 1.
+  render TurtleOKClick --out koch.bmp 2>err.txt
+  [ ! -s err.txt ] || fail "the Koch rule said something: $(cat err.txt)"
+  [ "$(drawn koch.bmp)" -gt 50 ] || fail "the Koch rule drew nothing"
+
+  # Typed rules drawn, saved as a turtle file of 62 CR LF lines, and the file drawn again.
+  render --set TAxiomEdit=FX --set TKanEdit=XY --set TProjEdit=X+YF+ TurtleUpDownNextClick \
+    --set TProjEdit=-FX-Y --set TPIEdit=2 --set TurtleRG=9 --set TurtleFileEdit=dragon.vla \
+    TurtleOKClick --out typed.bmp --dialog dragon.vla TFileSaveClick
+  [ "$(wc -l <dragon.vla)" = 62 ] || fail "a turtle file is not 62 lines"
+  [ "$(tr -cd '\r' <dragon.vla | wc -c)" = 62 ] || fail "the lines do not end with CR LF"
+  [ "$(sed -n '3p;5p;12p' dragon.vla | tr -d '\r' | tr '\n' ' ')" = "9 4 -FX-Y " ] ||
+    fail "the level, the turns or rule 2 is not where it belongs"
+  render TClearBtnClick --dialog dragon.vla TFileOpenClick TurtleOKClick --out loaded.bmp
+  cmp -s typed.bmp loaded.bmp || fail "the loaded file does not draw what was saved"
+
+  # Level 180 ends after the rounds --steps allows, drawing what it walked.
+  timeout 60 "$VORLANE_RENDER" --size 160x120 --steps 3 --set TurtleRG=24 TurtleOKClick \
+    --out deep.bmp || fail "level 180 did not end"
+  [ "$(drawn deep.bmp)" -gt 0 ] || fail "level 180 drew nothing before it stopped"
+
+  # Faults end in a message and the program goes on.
+  render --set 'TAxiomEdit=F]F' --set TKanEdit= TurtleOKClick --out broken.bmp 2>err.txt
+  grep -q 'Unbalanced brackets: command 2 is a "]"' err.txt || fail "no message for a lone ]"
+  render --dialog missing.vla TFileOpenClick --out after.bmp 2>err.txt
+  grep -q "\[Open Error\] Failed reading Record File" err.txt || fail "no message for a missing file"
+  [ -f after.bmp ] || fail "the run stopped at a missing turtle file"
+  render --set TPIEdit=0 --set TCircledEdit=0 --set TDegreeEdit=0 TurtleOKClick 2>err.txt
+  grep -q "Gotta enter some kinda degree" err.txt || fail "no message without an angle"
 )

@@ -47,7 +47,7 @@ TEST_F(RecordTest, RoundTripKeepsTheBlockInOneHundredFiftyBytes) {
   EXPECT_EQ(sizeOf("F_MANSET003.RCD"), 150u);
   EXPECT_EQ(st.FractalCaller, 66);
   const ProgramState written = st;
-  st = ProgramState{};
+  st = defaultProgramState();
   st.ImageFileName = "F_MANSET003.BMP";
   elevationModel(s) = ElevationModel{};
   ASSERT_TRUE(ReadFractalRecord(s));

@@ -50,7 +50,7 @@ TEST(MandelbrotKernel, MatchesThePlainLoopOverWindowsAndLimits) {
                             {0.24L, 0.26L, 0.01L, -0.01L}};
   for (const Window& w : windows) {
     const std::vector<long double> ys = rows(w.yMax, w.yMin, 61);
-    for (int limit : {1, 2, 3, 64, 1000, 3000}) {
+    for (int limit : {-3, 0, 1, 2, 3, 64, 1000, 3000}) {
       const long double dx = (w.xMax - w.xMin) / 40;
       long double x = w.xMin;
       for (int c = 0; c <= 40; ++c, x = x + dx) expectColumnMatches(x, ys, limit);
@@ -74,6 +74,41 @@ TEST(MandelbrotKernel, MatchesThePlainLoopOnRandomAndAwkwardPoints) {
   expectColumnMatches(-0.75L, {0, 1e-3L, 1e-7L}, 20000);
   expectColumnMatches(-2, {0, 1e-30L}, 1000);
   expectColumnMatches(2.1L, {0}, 64);
+}
+
+// Hand-made columns that reach every branch of the lanes: tests decided on the rounded squares
+// and in the open band (passing and failing exactly), escapes that refill a lane or idle it,
+// a lane escaping in the round in which another lane's test is open, repeating orbits, idle
+// lanes and limits that end the rounds.
+TEST(MandelbrotKernel, MatchesThePlainLoopOnColumnsThatReachEveryLaneBranch) {
+  struct Fixture {
+    long double x;
+    std::vector<long double> ys;
+  };
+  const long double nearMinus2 = -2 + 0x1p-60L;
+  const Fixture columns[] = {
+      // c = 1: |z_2| = 2 exactly, open at n = 4 and failing; 1 + 0.1i and 1 + 0.5i escape in
+      // that same round, before and after the open lane.
+      {1, {0, 0.1L, 0.5L}},
+      {1, {0.1L, 0, 0.5L}},
+      {1, {0.5L, 0.1L, 0, 0.3L, 0.2L}},
+      // Open at n = 4 and passing, escaping a round later.
+      {1 - 0x1p-60L, {0, 0.1L, 0x1p-40L}},
+      // Open for many rounds: passing on the real axis, failing (n = 6) and passing then
+      // escaping (n = 15) just off it.
+      {nearMinus2, {0, 0x1p-31L, 0x1p-40L, 0x1p-31L, 0}},
+      // Orbits repeating from the start (0), with period 2 (-i, i) and after a while.
+      {0, {0, 1, -1, 0.5L, 0.1L, -0.2L, 0.3L}},
+      // One row: two lanes idle from the start.
+      {-1, {0.1L}},
+      {0.3L, {0.5L, 0.01L}},
+      // 0.3 + 0.6i escapes at n = 17, in the round of the first look: three lanes take a new
+      // row right before it.
+      {0.3L, {0.6L, 0.6L, 0.6L, 0.5L, 0.01L, 0, 0.6L}},
+  };
+  for (const Fixture& f : columns)
+    for (int limit : {1, 2, 3, 4, 5, 6, 7, 16, 17, 200, 2000})
+      expectColumnMatches(f.x, f.ys, limit);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
-#include "support/TestHost.h"
 #include "mathwindow/MathWindow.h"
+#include "support/TestHost.h"
 #include "support/TestRegistry.h"
 
 namespace vorlane {
@@ -25,6 +25,14 @@ class IteratedFunTest : public ::testing::Test {
       texts.push_back(m.text);
     }
     return texts;
+  }
+  int pixelsOf(Colour c) const {
+    int n = 0;
+    const Raster& p = s.ImageSurface;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x)
+        if (p.at(x, y) == c) ++n;
+    return n;
   }
   bool pictureIsCleared() const {
     const Raster& p = s.ImageSurface;
@@ -49,11 +57,13 @@ TEST_F(IteratedFunTest, ChoosingInOneGroupClearsTheOtherTwo) {
 
 TEST_F(IteratedFunTest, TreeChosenAfterFernRunsOnlyTheTree) {
   ASSERT_EQ(s.controls.index(kFunctionsGroup), 0);  // Fern
+  s.state.Colors16.setEntry(10, 0x010203);          // the fern's colour
   s.controls.setIndex(kCirclesGroup, 0);
   runHandler(s, "MGCirclesRGClick");
   runHandler(s, "MGIFOKClick");
-  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Tree is not available in this version"});
-  EXPECT_TRUE(pictureIsCleared());
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_GT(pixelsOf(0x008080), 1000);  // the olive trunk
+  EXPECT_EQ(pixelsOf(0x010203), 0);
 }
 
 TEST_F(IteratedFunTest, GroupsAreLookedAtInTheOrderVistasCirclesFunctions) {
@@ -63,9 +73,43 @@ TEST_F(IteratedFunTest, GroupsAreLookedAtInTheOrderVistasCirclesFunctions) {
   MGIFOKClick(s);
   EXPECT_EQ(messageTexts(), (std::vector<std::string>{
                                 "Lights on, Nobody home is not available in this version",
-                                "Apolliania's Circles [1..8] is not available in this version",
-                                "Sierpinski Forest is not available in this version"}));
-  EXPECT_TRUE(pictureIsCleared());
+                                "Apolliania's Circles [1..8] is not available in this version"}));
+  EXPECT_GT(pixelsOf(0xEDCBA9), 1000);  // the Sierpinski forest in the inverse colour
+}
+
+// An item that cannot start says why and leaves the picture as it was.
+TEST_F(IteratedFunTest, OnlyADrawingThatStartsClearsThePicture) {
+  s.ImageSurface.fill(0x00FF00);
+  s.controls.setIndex(kFunctionsGroup, -1);
+  s.controls.setIndex(kVistasGroup, 0);
+  MGIFOKClick(s);
+  EXPECT_EQ(messageTexts(),
+            std::vector<std::string>{"Hello, Buttes is not available in this version"});
+  EXPECT_EQ(pixelsOf(0x00FF00), 640 * 480);
+}
+
+// The level-n Sierpinski figure divides by n: a level below 1 is refused before anything is
+// drawn, a bad number reported first.
+TEST_F(IteratedFunTest, TheSierpinskiLevelMustBeOneOrMore) {
+  s.controls.setIndex(kFunctionsGroup, 10);
+  for (const char* level : {"0", "-3", "x"}) {
+    host.messages.clear();
+    s.ImageSurface.fill(0x00FF00);
+    s.controls.setText(kSierpinskiEdit, level);
+    MGIFOKClick(s);
+    ASSERT_FALSE(host.messages.empty()) << level;
+    EXPECT_EQ(host.messages.back().text,
+              std::string("Sierpinski needs a level of 1 or more, not ") +
+                  (level == std::string("-3") ? "-3" : "0"));
+    EXPECT_EQ(pixelsOf(0x00FF00), 640 * 480) << level;
+  }
+  host.messages.clear();
+  for (const char* level : {"1", "2", "4"}) {
+    s.controls.setText(kSierpinskiEdit, level);
+    MGIFOKClick(s);
+    EXPECT_TRUE(host.messages.empty()) << level;
+    EXPECT_EQ(pixelsOf(0x00FF00), 0) << level;
+  }
 }
 
 TEST_F(IteratedFunTest, NothingChosenLeavesOnlyTheClearedPicture) {

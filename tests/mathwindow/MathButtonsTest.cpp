@@ -4,8 +4,8 @@
 #include "core/Registry.h"
 #include "core/RenderFrame.h"
 #include "core/Session.h"
-#include "support/TestHost.h"
 #include "mathwindow/MathWindow.h"
+#include "support/TestHost.h"
 #include "support/TestRegistry.h"
 
 namespace vorlane {

@@ -3,8 +3,8 @@
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "mathwindow/MathPages.h"
-#include "support/TestHost.h"
 #include "program/ProgramRegistry.h"
+#include "support/TestHost.h"
 
 namespace vorlane {
 namespace {
@@ -76,7 +76,7 @@ TEST(MathWindowTest, ControlsStartWithTheirDefaults) {
                  0,
                  {"Fern", "4 3D Ferns", "Tree", "Sierpinski what", "Sierpinski when",
                   "Determined Fern", "Determined Triangle", "Sierpinski Triangle",
-                  "Sierpinski Arches", "Sierpinski Forest"}},
+                  "Sierpinski Arches", "Sierpinski Forest", "Sierpinski Level [n]"}},
            Group{"MGVRG",
                  -1,
                  {"Hello, Buttes", "Puerto Rico Peak", "Forest for the Trees",

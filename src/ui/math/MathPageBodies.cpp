@@ -7,8 +7,12 @@
 #include "ui/math/CollageTorsoPages.h"
 #include "ui/math/DIYPage.h"
 #include "ui/math/IteratedFunPage.h"
+#include "ui/math/Numb3DPage.h"
 #include "ui/math/PopulationPage.h"
 #include "ui/math/RandomPage.h"
+#include "ui/math/Sky2DPage.h"
+#include "ui/math/TreeDFernPage.h"
+#include "ui/math/TurtlesPage.h"
 
 namespace vorlane::ui {
 
@@ -26,7 +30,11 @@ const PageBody kBodies[] = {
     {"Population", [](Session&, QWidget* p) -> QWidget* { return new PopulationPage(p); }},
     {"Attractors", [](Session&, QWidget* p) -> QWidget* { return new AttractorsPage(p); }},
     {"RandomPage", [](Session&, QWidget* p) -> QWidget* { return new RandomPage(p); }},
+    {"Turtles", [](Session&, QWidget* p) -> QWidget* { return new TurtlesPage(p); }},
     {"IteratedFun", [](Session&, QWidget* p) -> QWidget* { return new IteratedFunPage(p); }},
+    {"TreeDFern", [](Session&, QWidget* p) -> QWidget* { return new TreeDFernPage(p); }},
+    {"Sky2D", [](Session&, QWidget* p) -> QWidget* { return new Sky2DPage(p); }},
+    {"Numb3D", [](Session&, QWidget* p) -> QWidget* { return new Numb3DPage(p); }},
     {"Collage", [](Session&, QWidget* p) { return makeCollagePage(p); }},
     {"Torso", [](Session&, QWidget* p) { return makeTorsoPage(p); }},
     {"DIY", [](Session&, QWidget* p) -> QWidget* { return new DIYPage(p); }},
