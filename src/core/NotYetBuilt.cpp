@@ -21,7 +21,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     // Math Graphics pages
     {"TMathForm", "page:Curves", "&Curves"},
     {"TMathForm", "page:Bumps", "&Bumps"},
-    {"TMathForm", "page:Mtns", "&Mtns"},
     // Main window: File, Edit, Options, Help and Tools commands
     {"TMainForm", "FileResizeClick", "Resize..."},
     {"TMainForm", "FilePrintClick", "&Print", "Print current file"},

@@ -6,6 +6,7 @@
 #include "colours/ColourCommands.h"
 #include "core/NotYetBuilt.h"
 #include "core/Registry.h"
+#include "elevation/ElevationModule.h"
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
@@ -26,8 +27,8 @@ constexpr Module kModules[] = {
     registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
     registerFractalCommands, registerBlanketCommands, registerMathWindow,
     registerAttractorsPage,  registerTurtlesPage,     registerIteratedFunctionSystems,
-    registerPopulationPage,  registerRandomPage,      registerVistaPage,
-    registerNotYetBuilt,
+    registerElevation,       registerPopulationPage,  registerRandomPage,
+    registerVistaPage,       registerNotYetBuilt,
 };
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
-#include "fractals/EscapeTimeRun.h"
-#include "fractals/FractalState.h"
-#include "support/TestHost.h"
 #include "fractals/BlanketCommands.h"
+#include "fractals/EscapeTimeRun.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
+#include "fractals/FractalState.h"
+#include "support/TestHost.h"
 #include "support/TestRegistry.h"
 
 namespace vorlane::testing {
@@ -66,8 +66,9 @@ class RunHost : public TestHost {
 struct FractalFixture {
   TempFolder folder;
   RunHost host;
-  Session s{host, registryOf<registerFractalWindowPages, registerFractalCommands,
-                                registerBlanketCommands>()};
+  Session s{
+      host,
+      registryOf<registerFractalWindowPages, registerFractalCommands, registerBlanketCommands>()};
   explicit FractalFixture(int width = 32, int height = 24, int threads = 1) {
     useDistinctColours(s);
     setPictureSize(s, width, height);

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/BmpFile.h"
-#include "elevation/ElevationModel.h"
-#include "fractals/FractalState.h"
 #include "core/NumberText.h"
 #include "core/RenderFrame.h"
+#include "elevation/ElevationModel.h"
 #include "fractals/FractalRecord.h"
+#include "fractals/FractalState.h"
 #include "fractals/FractalTestSupport.h"
 #include "fractals/MandelbrotJulia.h"
 

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/Dispatch.h"
 #include "core/BmpFile.h"
+#include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "fractals/FractalRecord.h"
 #include "mainwindow/MainWindowCommands.h"
-#include "support/TestHost.h"
 #include "program/ProgramRegistry.h"
+#include "support/TestHost.h"
 
 namespace vorlane {
 namespace {

@@ -7,6 +7,7 @@
 #include "ui/math/CollageTorsoPages.h"
 #include "ui/math/DIYPage.h"
 #include "ui/math/IteratedFunPage.h"
+#include "ui/math/MtnsPage.h"
 #include "ui/math/Numb3DPage.h"
 #include "ui/math/PopulationPage.h"
 #include "ui/math/RandomPage.h"
@@ -32,6 +33,7 @@ const PageBody kBodies[] = {
     {"RandomPage", [](Session&, QWidget* p) -> QWidget* { return new RandomPage(p); }},
     {"Turtles", [](Session&, QWidget* p) -> QWidget* { return new TurtlesPage(p); }},
     {"IteratedFun", [](Session&, QWidget* p) -> QWidget* { return new IteratedFunPage(p); }},
+    {"Mtns", [](Session&, QWidget* p) -> QWidget* { return new MtnsPage(p); }},
     {"TreeDFern", [](Session&, QWidget* p) -> QWidget* { return new TreeDFernPage(p); }},
     {"Sky2D", [](Session&, QWidget* p) -> QWidget* { return new Sky2DPage(p); }},
     {"Numb3D", [](Session&, QWidget* p) -> QWidget* { return new Numb3DPage(p); }},
