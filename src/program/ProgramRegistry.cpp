@@ -14,7 +14,7 @@
 #include "mainwindow/MainWindowCommands.h"
 #include "mathwindow/MathWindow.h"
 #include "turtle/TurtlesPage.h"
-#include "vista/VistaPage.h"
+#include "vista/VistaListMemo.h"
 
 namespace vorlane {
 
@@ -28,7 +28,7 @@ constexpr Module kModules[] = {
     registerFractalCommands, registerBlanketCommands, registerMathWindow,
     registerAttractorsPage,  registerTurtlesPage,     registerIteratedFunctionSystems,
     registerElevation,       registerPopulationPage,  registerRandomPage,
-    registerVistaPage,       registerNotYetBuilt,
+    registerVistaListMemo,   registerNotYetBuilt,
 };
 
 }  // namespace

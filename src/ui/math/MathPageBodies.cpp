@@ -5,7 +5,7 @@
 #include "core/NotYetBuilt.h"
 #include "ui/math/AttractorsPage.h"
 #include "ui/math/CollageTorsoPages.h"
-#include "ui/math/DIYPage.h"
+#include "ui/math/DIYMemoPage.h"
 #include "ui/math/IteratedFunPage.h"
 #include "ui/math/MtnsPage.h"
 #include "ui/math/Numb3DPage.h"
@@ -39,7 +39,7 @@ const PageBody kBodies[] = {
     {"Numb3D", [](Session&, QWidget* p) -> QWidget* { return new Numb3DPage(p); }},
     {"Collage", [](Session&, QWidget* p) { return makeCollagePage(p); }},
     {"Torso", [](Session&, QWidget* p) { return makeTorsoPage(p); }},
-    {"DIY", [](Session&, QWidget* p) -> QWidget* { return new DIYPage(p); }},
+    {"DIY", [](Session&, QWidget* p) -> QWidget* { return new DIYMemoPage(p); }},
 };
 
 QWidget* notYetBuiltNote(QWidget* parent) {

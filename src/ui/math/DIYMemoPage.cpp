@@ -1,4 +1,4 @@
-#include "ui/math/DIYPage.h"
+#include "ui/math/DIYMemoPage.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -9,7 +9,7 @@
 
 namespace vorlane::ui {
 
-DIYPage::DIYPage(QWidget* parent) : QWidget(parent) {
+DIYMemoPage::DIYMemoPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(3, 3, 3, 3);
   auto* memo = new QPlainTextEdit(this);
