@@ -20,8 +20,7 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "MGCirclesRG:2", "Pharoah's Collar Boned"},
     // Math Graphics pages
     {"TMathForm", "page:Curves", "&Curves"},
-    {"TMathForm", "page:Bumps", "&Bumps"},
-    // Main window: File, Edit, Options, Help and Tools commands
+    // Main window: File, Edit and Options commands
     {"TMainForm", "FileResizeClick", "Resize..."},
     {"TMainForm", "FilePrintClick", "&Print", "Print current file"},
     {"TMainForm", "PrintBigClick", "Print &Big", "Twice Image size"},
@@ -36,9 +35,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMainForm", "DrawClick", "&Draw", "Lines|Simple lines drawn"},
     {"TMainForm", "AnnotateClick", "&Annotate...", "Place text on Image"},
     {"TMainForm", "SelectFontClick", "&Select Font...", "Annotation Font selector"},
-    {"TMainForm", "HelpSearchClick", "&Search for Help On...", "Search help file for a topic"},
-    {"TMainForm", "HelpHowToUseClick", "&How to Use Help...", "Help on using the help system"},
-    {"TMainForm", "LoadedProgramClick", "Loaded..."},
 };
 
 }  // namespace

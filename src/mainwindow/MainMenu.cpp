@@ -5,6 +5,7 @@
 
 #include "core/MainMenuNames.h"
 #include "mainwindow/ImageSizes.h"
+#include "mainwindow/ToolsMenu.h"
 
 namespace vorlane {
 
@@ -135,17 +136,16 @@ MenuItemDef helpMenu() {
 
 MenuDef mainMenuDef() {
   MenuDef m{"TMainForm", "MainMenu1", {}};
-  m.items = {
-      fileMenu(),
-      editMenu(),
-      optionsMenu(),
-      item("Fractals", "&Fractals...", "FractalsClick",
-           "Fractal Selector|Fractal Selector generates Fractal Images"),
-      item("ThreeD", "3&D...", "ThreeDClick"),
-      item("Math", "&Math...", "MathClick",
-           "Math Selector|Math Selector generates Mathematical Images"),
-      submenu("Tools1", "&Tools", {item("LoadedProgram", "Loaded...", "LoadedProgramClick")}),
-      helpMenu()};
+  m.items = {fileMenu(),
+             editMenu(),
+             optionsMenu(),
+             item("Fractals", "&Fractals...", "FractalsClick",
+                  "Fractal Selector|Fractal Selector generates Fractal Images"),
+             item("ThreeD", "3&D...", "ThreeDClick"),
+             item("Math", "&Math...", "MathClick",
+                  "Math Selector|Math Selector generates Mathematical Images"),
+             toolsMenu(),
+             helpMenu()};
   return m;
 }
 

@@ -1,13 +1,17 @@
 #include "mainwindow/MainWindowCommands.h"
 
+#include "core/DesktopLink.h"
+#include "core/HelpTopics.h"
 #include "core/Session.h"
 #include "core/Zoom.h"
 #include "elevation/ElevationModel.h"
+#include "mainwindow/AboutBox.h"
 #include "mainwindow/ImageFiles.h"
 #include "mainwindow/ImageSizes.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/Preferences.h"
 #include "mainwindow/Settings.h"
+#include "mainwindow/ToolsMenu.h"
 
 namespace vorlane {
 
@@ -71,6 +75,12 @@ void registerWindowCommands(Registry& r) {
 
 void registerHelpCommands(Registry& r) {
   addHandler(r, "HelpContentsClick", "&Contents...", [](Session& s) { s.host.showHelp(0); });
+  addHandler(r, "HelpSearchClick", "&Search for Help On...", [](Session& s) {
+    const DesktopLink& desktop = desktopLink(s);
+    if (desktop.searchHelp) desktop.searchHelp("");
+  });
+  addHandler(r, "HelpHowToUseClick", "&How to Use Help...",
+             [](Session& s) { s.host.showHelp(kHowToUseHelpTopic); });
   addHandler(r, "HelpAboutClick", "&About...", [](Session& s) { s.host.showWindow("TAboutBox"); });
 }
 
@@ -99,6 +109,8 @@ void registerMainWindow(Registry& r) {
   registerImageSizeCommands(r);
   registerImageFileCommands(r);
   registerPreferences(r);
+  registerToolsMenu(r);
+  registerAboutBox(r);
   r.addMenu(mainMenuDef());
   r.addMenu(pictureMenuDef());
   r.addMenu(toolBarDef());

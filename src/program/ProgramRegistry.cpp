@@ -6,6 +6,7 @@
 #include "colours/ColourCommands.h"
 #include "core/NotYetBuilt.h"
 #include "core/Registry.h"
+#include "elevation/BumpsPage.h"
 #include "elevation/ElevationModule.h"
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
@@ -27,8 +28,8 @@ constexpr Module kModules[] = {
     registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
     registerFractalCommands, registerBlanketCommands, registerMathWindow,
     registerAttractorsPage,  registerTurtlesPage,     registerIteratedFunctionSystems,
-    registerElevation,       registerPopulationPage,  registerRandomPage,
-    registerVistaListMemo,   registerNotYetBuilt,
+    registerElevation,       registerBumpsPage,       registerPopulationPage,
+    registerRandomPage,      registerVistaListMemo,   registerNotYetBuilt,
 };
 
 }  // namespace

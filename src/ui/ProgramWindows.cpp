@@ -27,7 +27,7 @@ ProgramWindows::ProgramWindows(Session& session, QtHost& host)
   xyz3d = new TXYZ3DForm(session, *binder_);
   jpeg = new TJPEGForm();
   resize = new TResizeForm();
-  about = new TAboutBox();
+  about = new TAboutBox(*binder_);
 }
 
 ProgramWindows::~ProgramWindows() {

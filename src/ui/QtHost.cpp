@@ -11,8 +11,10 @@
 #include <QPrinter>
 #include <QScrollArea>
 
+#include "core/DesktopLink.h"
 #include "core/Session.h"
 #include "ui/HelpViewer.h"
+#include "ui/ProgramLauncher.h"
 #include "ui/ProgramWindows.h"
 #include "ui/QtSound.h"
 #include "ui/dialogs/TJPEGForm.h"
@@ -76,6 +78,13 @@ QtHost::~QtHost() = default;
 void QtHost::attach(Session& session, ProgramWindows& windows) {
   session_ = &session;
   windows_ = &windows;
+  DesktopLink& desktop = desktopLink(session);
+  desktop.searchHelp = [&session](std::string_view keyword) {
+    showHelpSearch(session.state.ProgramFolder,
+                   QString::fromUtf8(keyword.data(), static_cast<qsizetype>(keyword.size())));
+  };
+  desktop.startProgram = startDetachedProgram;
+  desktop.openDocument = openWithDesktop;
 }
 
 void QtHost::throwIfQuitting() const {

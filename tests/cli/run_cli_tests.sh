@@ -325,6 +325,53 @@ set -euo pipefail
   grep -q "Gotta enter some kinda degree" err.txt || fail "no message without an angle"
 )
 
+# ---- Bumps page: shadows, lattice, cube, column and aggregations ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "bumps: $*" >&2; exit 1; }
+  render() { "$VORLANE_RENDER" --size 320x240 --background 0x000000 "$@"; }
+  # Pixels that are not the black background.
+  drawn() { od -An -v -tx1 -w3 -j54 "$1" | tr -d ' ' | grep -vc '^000000$' || true; }
+
+  "$VORLANE_RENDER" --list >list.txt
+  grep -q '^  FOKClick  "Display"' list.txt || fail "Display is not listed"
+  grep -q '^  FractalRG=0 ' list.txt || fail "the Bumps group's default is not listed"
+
+  # Every item draws; the loops end after the rounds --steps allows.
+  for item in 0 1 2 3 4 5 6 7 8 9; do
+    timeout 60 "$VORLANE_RENDER" --size 640x480 --background 0x000000 --steps 20 \
+      --set FractalRG=$item --set FgEdit=16 --set FhEdit=8 --set FiEdit=30 --set FkEdit=30 \
+      FOKClick --out item$item.bmp 2>err.txt || fail "item $item did not end"
+    [ ! -s err.txt ] || fail "item $item said something: $(cat err.txt)"
+    [ "$(drawn item$item.bmp)" -gt 100 ] || fail "item $item drew nothing"
+  done
+  ! cmp -s item0.bmp item2.bmp || fail "the sine and the cosine shadow are the same"
+
+  # The generator's seed fixes the growth: the same rounds give the same picture.
+  render --steps 30 --set FractalRG=8 FOKClick --out again.bmp
+  render --steps 30 --set FractalRG=8 FOKClick --out again2.bmp
+  cmp -s again.bmp again2.bmp || fail "the same seed grew another picture"
+  render --steps 30 --set FractalRG=8 --set FiEdit=4 FOKClick --out sticky.bmp
+  ! cmp -s again.bmp sticky.bmp || fail "stickiness made no difference"
+
+  # Bad numbers are reported and the run goes on; a grid it cannot draw is refused.
+  render --set FractalRG=1 --set FgEdit=9x0 FOKClick --out bad.bmp 2>err.txt
+  grep -q "Error in File data Number:" err.txt || fail "no report of a bad number"
+  [ "$(drawn bad.bmp)" -gt 100 ] || fail "the run stopped at a bad number"
+  render --set FractalRG=4 --set FgEdit=0 FOKClick 2>err.txt
+  grep -q "Sin Lattice needs 1 to 1000 grid steps \[g\], not 0" err.txt ||
+    fail "no message for a lattice of no steps"
+
+  # Set up Canvas brings back the edits of the fixed sine shadow; the rotator runs alone.
+  render --set FractalRG=1 --set FgEdit=5 --set FrEdit=7 FRotateClick FClearClick FOKClick \
+    --out reset.bmp
+  render --set FractalRG=0 FOKClick --out fixed.bmp
+  cmp -s reset.bmp fixed.bmp || fail "Set up Canvas did not bring back the edits"
+)
+
 # ---- Elevation models: mountains, and the 3D window's load, save and views ----
 (
   set -euo pipefail
@@ -376,4 +423,32 @@ set -euo pipefail
   cp Peak.BIN Huge.BIN
   "$VORLANE_RENDER" --dialog Huge.BIN ELoadClick 2>err.txt
   grep -q "impossible size" err.txt || fail "an absurd width was not refused"
+)
+
+# ---- Help and the Tools menu ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "help and tools: $*" >&2; exit 1; }
+
+  "$VORLANE_RENDER" --list >list.txt
+  for handler in HelpSearchClick HelpHowToUseClick LoadedProgramClick ToolXaosClick \
+    AboutReadmeClick; do
+    grep -q "^  $handler " list.txt || fail "$handler is not listed"
+  done
+  "$VORLANE_RENDER" HelpSearchClick HelpHowToUseClick HelpContentsClick 2>err.txt
+  [ ! -s err.txt ] || fail "the help commands said something on the command line"
+
+  # A missing loaded program is named with its path; nothing is started on the command line.
+  "$VORLANE_RENDER" --dialog "$work/no such tool" PrefLoadProgramClick LoadedProgramClick \
+    2>err.txt
+  grep -qx "\[Vorlane\] Program not found" err.txt || fail "no 'Program not found'"
+  grep -qx "$work/no such tool" err.txt || fail "the missing program's path is not shown"
+  printf '#!/bin/sh\ntouch ran\n' >"tool one"
+  chmod +x "tool one"
+  "$VORLANE_RENDER" --dialog "$work/tool one" PrefLoadProgramClick LoadedProgramClick 2>err.txt
+  grep -q "needs the desktop program" err.txt || fail "the command line claims to start a program"
+  [ ! -e ran ] || fail "the command line started a program"
 )

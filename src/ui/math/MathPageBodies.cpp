@@ -4,6 +4,7 @@
 
 #include "core/NotYetBuilt.h"
 #include "ui/math/AttractorsPage.h"
+#include "ui/math/BumpsPage.h"
 #include "ui/math/CollageTorsoPages.h"
 #include "ui/math/DIYMemoPage.h"
 #include "ui/math/IteratedFunPage.h"
@@ -32,6 +33,7 @@ const PageBody kBodies[] = {
     {"Attractors", [](Session&, QWidget* p) -> QWidget* { return new AttractorsPage(p); }},
     {"RandomPage", [](Session&, QWidget* p) -> QWidget* { return new RandomPage(p); }},
     {"Turtles", [](Session&, QWidget* p) -> QWidget* { return new TurtlesPage(p); }},
+    {"Bumps", [](Session&, QWidget* p) -> QWidget* { return new BumpsPage(p); }},
     {"IteratedFun", [](Session&, QWidget* p) -> QWidget* { return new IteratedFunPage(p); }},
     {"Mtns", [](Session&, QWidget* p) -> QWidget* { return new MtnsPage(p); }},
     {"TreeDFern", [](Session&, QWidget* p) -> QWidget* { return new TreeDFernPage(p); }},
