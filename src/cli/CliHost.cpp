@@ -28,6 +28,18 @@ std::string plainLines(std::string_view text) {
 
 CliHost::CliHost() : clock_(std::make_unique<SystemClock>()) {}
 
+void CliHost::attach(Session& session) {
+  session_ = &session;
+  const Controls& controls = session.controls;
+  session.controls.subscribe([](const std::string&) {},
+                             [this, &controls](const std::string& memo, std::size_t firstNew) {
+                               if (!verbose) return;
+                               const auto& lines = controls.lines(memo);
+                               for (std::size_t i = firstNew; i < lines.size(); ++i)
+                                 std::cerr << memo << ": " << lines[i] << "\n";
+                             });
+}
+
 void CliHost::processEvents() {}
 
 void CliHost::stopPoint(StopPoint point) {

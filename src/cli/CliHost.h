@@ -23,7 +23,8 @@ class CliHost : public Host {
  public:
   CliHost();
 
-  void attach(Session& session) { session_ = &session; }
+  // The host serves this session; when verbose it prints the lines appended to its memos.
+  void attach(Session& session);
 
   // Script answers.
   std::deque<std::vector<std::filesystem::path>> dialogAnswers;

@@ -47,7 +47,7 @@ Settings (taking effect where they stand):
   --threads N              worker threads for the escape-time columns (0: one per core)
   --stop-at-column N       press a key in the Fractals window when a run reaches column N
   --every-view PATTERN     write the picture at every wait for a click, e.g. view%02d.bmp
-  --verbose                print the status panels
+  --verbose                print the status panels and the lines appended to memos
   --help                   this text
 )";
 }

@@ -384,6 +384,20 @@ Action makeValueAction(const std::string& option, const std::string& value, std:
   return answerAction(option, value, error);
 }
 
+namespace {
+
+// A memo's lines on one line, each line break written as \n.
+std::string memoText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\\n";
+    text += lines[i];
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string listRegistry() {
   const Registry& r = programRegistry();
   std::string out = "Handlers:\n";
@@ -396,6 +410,7 @@ std::string listRegistry() {
       if (c.kind == ControlKind::RadioGroup) value = std::to_string(c.defaultIndex);
       if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::Toggle)
         value = c.defaultChecked ? "1" : "0";
+      if (c.kind == ControlKind::Memo) value = memoText(c.defaultLines);
       out += "  " + c.name + "=" + value + "  (" + p.window + " " + p.name + ")\n";
     }
   }

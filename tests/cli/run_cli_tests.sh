@@ -184,6 +184,64 @@ set -euo pipefail
     MGFernOKClick --out long.bmp || fail "a long fern did not stop"
 )
 
+# ---- Population and Random pages of the Math Graphics window ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "population and random: $*" >&2; exit 1; }
+
+  "$VORLANE_RENDER" --list >list.txt
+  grep -q '^  DIYMemo=Vista List ' list.txt || fail "DIYMemo does not start as Vista List"
+
+  # The Feigenbaum search reports every tested rate on HiddenFX and as a line of the DI&Y memo.
+  "$VORLANE_RENDER" --size 64x48 --set MGPRG=3 --verbose MGPOKClick 2>search.txt
+  reports=$(grep -c '^HiddenFX: lambda: ' search.txt)
+  [ "$reports" -gt 1000 ] || fail "the search made only $reports reports"
+  diff <(sed -n 's/^HiddenFX: //p' search.txt) <(sed -n 's/^DIYMemo: //p' search.txt) \
+    >/dev/null || fail "the memo lines are not the readouts"
+  tail -1 search.txt | grep -q 'delta:   4\.669' || fail "delta does not approach 4.6692"
+
+  # Mode 0 on a 640-pixel-wide picture: rates from 0.95500 to 4.15000.
+  "$VORLANE_RENDER" --set MGPRG=0 --verbose MGPOKClick 2>rates.txt
+  [ "$(grep -c '^HiddenFX: Rate: ' rates.txt)" = 640 ] || fail "mode 0 did not show 640 rates"
+  grep -m1 '^HiddenFX: Rate: ' rates.txt | grep -q '^HiddenFX: Rate:  0.95500$' ||
+    fail "mode 0 does not start at 0.95500"
+  [ "$(grep '^HiddenFX: Rate: ' rates.txt | tail -1)" = "HiddenFX: Rate:  4.15000" ] ||
+    fail "mode 0 does not end at 4.15000"
+
+  # Every item of both pages draws; a walker ends after --steps rounds, one readout each.
+  for item in 0 1 2 4 5 6 7 8; do
+    "$VORLANE_RENDER" --size 64x48 --set MGPRG=$item MGPOKClick --out pop$item.bmp 2>/dev/null
+    [ "$(stat -c %s pop$item.bmp)" = 9270 ] || fail "population item $item wrote no picture"
+  done
+  for item in 0 1 2 3 4 5 6 7; do
+    "$VORLANE_RENDER" --size 64x48 --steps 300 --set MGBMRG=$item --verbose MGBMOKBtnClick \
+      --out random$item.bmp 2>walk.txt
+    [ "$(stat -c %s random$item.bmp)" = 9270 ] || fail "random item $item wrote no picture"
+    if [ "$item" -ge 4 ]; then
+      [ "$(grep -c '^HiddenFX: FX: [0-9]*, FY: [0-9]*$' walk.txt)" = 300 ] ||
+        fail "walker $item did not stop after 300 steps"
+    fi
+  done
+
+  # Seed 110 draws the same one-dimensional path at any time; seed 0 follows the clock.
+  path() {
+    "$VORLANE_RENDER" --clock "$1" --set MGBMRG=0 --set MGBMrEdit="$2" MGBMOKBtnClick --out "$3"
+  }
+  path 01:02:03.004 1.1 a.bmp
+  path 05:06:07.008 1.1 b.bmp
+  cmp -s a.bmp b.bmp || fail "seed 110 drew different paths"
+  path 01:02:03.004 0 c.bmp
+  path 05:06:07.008 0 d.bmp
+  ! cmp -s c.bmp d.bmp || fail "seed 0 did not follow the clock"
+
+  # The fractal sum has no meaning for t = 0: a message, and nothing drawn.
+  "$VORLANE_RENDER" --size 64x48 --set MGBMRG=2 --set RTimeEdit=0 MGBMOKBtnClick 2>err.txt
+  grep -q "Fractal <t> needs t other than 0 and r above 0" err.txt || fail "no message for t = 0"
+)
+
 # ---- Escape-time runs: pictures, records, elevation grids, stops ----
 (
   set -euo pipefail
