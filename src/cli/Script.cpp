@@ -26,7 +26,8 @@ Actions:
   --answer ANSWER          the answer of the next question: yes, no, ok, cancel,
                            yestoall, notoall
   --colour 0xBBGGRR        the answer of the next colour dialog
-  --out FILE               write the picture (BMP, or JPEG for .jpg)
+  --out FILE               write the picture (BMP, or JPEG for .jpg); FILE names a file,
+                           not a folder
   --list                   list every handler and every control with its default
 Settings (taking effect where they stand):
   --size WxH               picture size
@@ -40,6 +41,9 @@ Settings (taking effect where they stand):
   --every-view PATTERN     write the picture at every wait for a click, e.g. view%02d.bmp
   --verbose                print the status panels
   --help                   this text
+Exit status: 0 when every action succeeded; 1 when an action failed or a command reported a
+failure (a file not written, read or opened), after the remaining actions ran; 2 for a bad
+command line.
 )";
 }
 
@@ -98,7 +102,9 @@ int Script::run(Context& context) const {
     }
     if (context.session.quitting) break;
   }
-  return 0;
+  // A command that reported a failure (a save, an open, a record, any file) fails the script,
+  // though the actions after it ran.
+  return context.host.failed() ? 1 : 0;
 }
 
 }  // namespace vorlane

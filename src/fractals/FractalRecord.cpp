@@ -1,24 +1,23 @@
 #include "fractals/FractalRecord.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
-#include "core/BmpFile.h"
-#include "elevation/ElevationModel.h"
+#include "core/AtomicFile.h"
 #include "core/ErrorReport.h"
 #include "core/ExtendedCodec.h"
 #include "core/NumberText.h"
+#include "core/PictureLimits.h"
+#include "core/RegularFile.h"
 #include "core/Rounding.h"
 #include "core/Session.h"
+#include "elevation/ElevationModel.h"
+#include "fractals/FractalCallers.h"
 #include "fractals/FractalLog.h"
 #include "fractals/FractalState.h"
-#include "fractals/FractalCallers.h"
 
 namespace vorlane {
 
@@ -27,8 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFields = 15;
-constexpr std::int64_t kMaxElevationSide = 65536;
-constexpr std::int64_t kMaxElevationCells = 64LL * 1024 * 1024;
 
 // Rounds a stored integer field; false when it is no 32-bit integer.
 bool toInt32(long double v, std::int32_t& out) {
@@ -38,15 +35,17 @@ bool toInt32(long double v, std::int32_t& out) {
   return true;
 }
 
-bool checkValues(const FractalRecordValues& r, int imageWidth, std::string& problem) {
-  if (r.Iterations < 0) {
-    problem = "a negative iteration count (" + intToText(r.Iterations) + ")";
-  } else if (r.FractalResumeColumn < 0 || r.FractalResumeColumn >= imageWidth) {
+// An elevation grid is at most as large as a picture; an empty one has a side of 0.
+bool elevationSizeSound(std::int32_t width, std::int32_t height) {
+  if (width < 0 || height < 0) return false;
+  return width == 0 || height == 0 || pictureSizeAllowed(width, height);
+}
+
+bool checkValues(const FractalRecordValues& r, int pictureWidth, std::string& problem) {
+  if (r.FractalResumeColumn < 0 || r.FractalResumeColumn >= pictureWidth) {
     problem = "a resume column (" + intToText(r.FractalResumeColumn) +
-              ") outside the picture's columns 0.." + intToText(imageWidth - 1);
-  } else if (r.ElevationWidth < 0 || r.ElevationHeight < 0 ||
-             r.ElevationWidth > kMaxElevationSide || r.ElevationHeight > kMaxElevationSide ||
-             static_cast<std::int64_t>(r.ElevationWidth) * r.ElevationHeight > kMaxElevationCells) {
+              ") outside the picture's columns 0.." + intToText(pictureWidth - 1);
+  } else if (!elevationSizeSound(r.ElevationWidth, r.ElevationHeight)) {
     problem = "an impossible elevation size (" + intToText(r.ElevationWidth) + " x " +
               intToText(r.ElevationHeight) + ")";
   } else {
@@ -74,26 +73,27 @@ void apply(const FractalRecordValues& r, ProgramState& st, ElevationModel& e) {
 }
 
 // Reads a whole record file; empty with the reason when it cannot be read.
-std::optional<std::vector<std::uint8_t>> readRecordFile(const fs::path& file,
-                                                        std::string& problem) {
-  std::error_code ec;
-  const std::uintmax_t size = fs::file_size(file, ec);
-  if (ec) {
-    problem = file.string() + ": " + ec.message();
+std::optional<std::string> readRecordFile(const fs::path& file, std::string& problem) {
+  // One byte more than a record, so that a longer file shows as one.
+  ReadResult read = readRegularFile(file, kFractalRecordSize + 1);
+  if (!read.ok) {
+    problem = fileErrorText(file, read.error);
     return std::nullopt;
   }
-  if (size != kFractalRecordSize) {
-    problem = file.string() + " is not a fractal record: " + std::to_string(size) +
-              " bytes instead of 150.";
+  if (read.bytes.size() != kFractalRecordSize) {
+    problem = file.string() + " is not a fractal record: " +
+              (read.bytes.size() < kFractalRecordSize
+                   ? std::to_string(read.bytes.size()) + " bytes"
+                   : std::string("more bytes")) +
+              " instead of 150.";
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes(kFractalRecordSize);
-  std::ifstream in(file, std::ios::binary);
-  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), kFractalRecordSize)) {
-    problem = file.string() + ": " + std::strerror(errno);
-    return std::nullopt;
-  }
-  return bytes;
+  return std::move(read.bytes);
+}
+
+// The width of the picture a record was opened with: the full picture when zoomed.
+int pictureWidth(const Session& s) {
+  return s.state.ZoomActive ? s.BackupBitmap.width() : s.ImageSurface.width();
 }
 
 bool readRecordInto(Session& s, const fs::path& file) {
@@ -101,7 +101,8 @@ bool readRecordInto(Session& s, const fs::path& file) {
   const auto bytes = readRecordFile(file, problem);
   std::optional<FractalRecordValues> values;
   if (bytes) {
-    values = decodeFractalRecord(*bytes, s.state.ImageWidth, problem);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    values = decodeFractalRecord({data, bytes->size()}, pictureWidth(s), problem);
     if (!values)
       problem = file.string() + " is not a sound fractal record: it holds " + problem + ".";
   }
@@ -145,7 +146,7 @@ FractalRecordBytes encodeFractalRecord(const ProgramState& st, const ElevationMo
 }
 
 std::optional<FractalRecordValues> decodeFractalRecord(std::span<const std::uint8_t> bytes,
-                                                       int imageWidth, std::string& problem) {
+                                                       int pictureWidth, std::string& problem) {
   if (bytes.size() != kFractalRecordSize) {
     problem = intToText(static_cast<long long>(bytes.size())) + " bytes instead of 150";
     return std::nullopt;
@@ -168,23 +169,27 @@ std::optional<FractalRecordValues> decodeFractalRecord(std::span<const std::uint
       return std::nullopt;
     }
   }
-  if (!checkValues(r, imageWidth, problem)) return std::nullopt;
+  if (!checkValues(r, pictureWidth, problem)) return std::nullopt;
   return r;
 }
 
 bool WriteFractalRecord(Session& s) {
   const char* extension = fractalState(s).FractalKeyStop == 1 ? ".TMP" : ".RCD";
+  const fs::path file = companionFile(s.state.ImageFileName, extension);
   const FractalRecordBytes bytes = encodeFractalRecord(s.state, elevationModel(s));
-  const WriteResult written =
-      writeWholeFile(companionFile(s.state.ImageFileName, extension),
-                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const WriteResult written = writeWholeFile(
+      file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!written.ok) {
-    generalErrorReport(s.host, written.error);
+    generalErrorReport(s.host, fileErrorText(file, written.error));
     return false;
   }
+  recordWritten(s);
+  return true;
+}
+
+void recordWritten(Session& s) {
   s.state.FractalCaller = kFileWriteCaller;
   LogFractalState(s);
-  return true;
 }
 
 bool ReadFractalRecord(Session& s) {
@@ -196,7 +201,7 @@ bool ReadFractalRecord(Session& s) {
   } else if (fs::exists(temp, ec)) {
     if (!readRecordInto(s, temp)) return false;
     if (!fs::remove(temp, ec) && ec) {
-      generalErrorReport(s.host, temp.string() + ": " + ec.message());
+      generalErrorReport(s.host, fileErrorText(temp, ec.message()));
       return false;
     }
   } else {

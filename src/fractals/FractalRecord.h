@@ -29,17 +29,22 @@ struct FractalRecordValues {
 std::filesystem::path companionFile(const std::string& imageFile, const char* extension);
 
 FractalRecordBytes encodeFractalRecord(const ProgramState& st, const ElevationModel& e);
-// Decodes and checks a record for a picture `imageWidth` wide; empty with the reason in
-// `problem` when the bytes are not a sound record.
+// Decodes and checks a record for a picture `pictureWidth` wide (the picture it lies beside,
+// whatever the Image Size); empty with the reason in `problem` when the bytes are not a sound
+// record: a value that is no finite number, an integer beyond 32 bits, a resume column outside
+// the picture, an elevation size no picture has. Other values are taken as they are.
 std::optional<FractalRecordValues> decodeFractalRecord(std::span<const std::uint8_t> bytes,
-                                                       int imageWidth, std::string& problem);
+                                                       int pictureWidth, std::string& problem);
 
 // Writes the record beside ImageFileName (".TMP" after a stop by key, else ".RCD"), then
-// FractalCaller kFileWriteCaller and LogFractalState. A write failure is reported; false then.
+// recordWritten. A write failure is reported with the file's name; false then.
 bool WriteFractalRecord(Session& s);
+// What follows a written record: FractalCaller kFileWriteCaller and LogFractalState.
+void recordWritten(Session& s);
 // Reads the ".RCD" beside ImageFileName, else the ".TMP" (then deleted), else tells that none
-// was found; then FractalCaller kFileLoaderCaller and LogFractalState. A file that cannot be read or holds no
-// sound record is reported, the parameter block stays as it was and false is returned.
+// was found; then FractalCaller kFileLoaderCaller and LogFractalState. A file that cannot be
+// read (a FIFO, device or folder included) or holds no sound record is reported, the parameter
+// block stays as it was and false is returned.
 bool ReadFractalRecord(Session& s);
 
 }  // namespace vorlane
