@@ -42,7 +42,9 @@ bool elevationSizeSound(std::int32_t width, std::int32_t height) {
 }
 
 bool checkValues(const FractalRecordValues& r, int pictureWidth, std::string& problem) {
-  if (r.FractalResumeColumn < 0 || r.FractalResumeColumn >= pictureWidth) {
+  // Column 0 (nothing computed yet) fits every picture.
+  if (r.FractalResumeColumn < 0 ||
+      (r.FractalResumeColumn > 0 && r.FractalResumeColumn >= pictureWidth)) {
     problem = "a resume column (" + intToText(r.FractalResumeColumn) +
               ") outside the picture's columns 0.." + intToText(pictureWidth - 1);
   } else if (!elevationSizeSound(r.ElevationWidth, r.ElevationHeight)) {
@@ -82,9 +84,8 @@ std::optional<std::string> readRecordFile(const fs::path& file, std::string& pro
   }
   if (read.bytes.size() != kFractalRecordSize) {
     problem = file.string() + " is not a fractal record: " +
-              (read.bytes.size() < kFractalRecordSize
-                   ? std::to_string(read.bytes.size()) + " bytes"
-                   : std::string("more bytes")) +
+              (read.bytes.size() < kFractalRecordSize ? std::to_string(read.bytes.size()) + " bytes"
+                                                      : std::string("more bytes")) +
               " instead of 150.";
     return std::nullopt;
   }

@@ -266,3 +266,33 @@ set -euo pipefail
   render --set TPIEdit=0 --set TCircledEdit=0 --set TDegreeEdit=0 TurtleOKClick 2>err.txt
   grep -q "Gotta enter some kinda degree" err.txt || fail "no message without an angle"
 )
+
+# ---- Failures a batch script can tell, and files that must not be lost ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "failures: $*" >&2; exit 1; }
+  status() { set +e; "$@" >/dev/null 2>err.txt; echo $?; set -e; }
+  render() { "$VORLANE_RENDER" --size 32x24 "$@"; }
+
+  [ "$(status render --out "$work/")" = 1 ] || fail "--out with a folder is not an error"
+  grep -q "is a folder" err.txt || fail "--out with a folder does not say it is a folder"
+  [ "$(status render --dialog missing.bmp FileOpenClick)" = 1 ] ||
+    fail "an open that failed exits 0"
+
+  # A run whose picture cannot be saved: the message names the file, the exit status is 1.
+  [ "$(status render --dialog "$work/gone/typed.bmp" FileSaveAsClick)" = 1 ] ||
+    fail "a picture that cannot be saved exits 0"
+  grep -q "gone/typed.bmp" err.txt || fail "the failed save does not name its file"
+
+  # The elevation toggle set from the command line runs its handler: the run writes a grid.
+  render --set FMSetRG=0 --set MandelbrotSets3D=1 MandelbrotSetsClick 2>/dev/null
+  [ "$(stat -c %s F_MANSET000.BIN)" = $((4 * 32 * 24)) ] || fail "no .BIN after the toggle"
+
+  # A FIFO as picture is refused at once.
+  mkfifo pipe.bmp
+  [ "$(timeout 20 bash -c "\"$VORLANE_RENDER\" --dialog pipe.bmp FileOpenClick 2>&1 >/dev/null; echo \$?" | tail -1)" = 1 ] ||
+    fail "a FIFO as picture did not end in a failure"
+)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,12 +10,12 @@
 #include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
-#include "fractals/EscapeTimeRun.h"
-#include "fractals/FractalState.h"
-#include "support/TestHost.h"
 #include "fractals/BlanketCommands.h"
+#include "fractals/EscapeTimeRun.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
+#include "fractals/FractalState.h"
+#include "support/TestHost.h"
 #include "support/TestRegistry.h"
 
 namespace vorlane::testing {
@@ -48,9 +49,11 @@ class RunHost : public TestHost {
   int keyAtColumn = -1;       // pressed while this column lets events be processed
   bool keyOnMessage = false;  // pressed while a message is shown
   std::vector<std::vector<std::string>> printed;
+  std::function<void(std::string_view loop, long long step)> onCheckpoint;
 
   void checkpoint(std::string_view loop, long long step) override {
     if (loop == kColumnCheckpoint && step == keyAtColumn) runHandler(*session, "FormKeyDown");
+    if (onCheckpoint) onCheckpoint(loop, step);
   }
   void message(std::string_view text, std::string_view caption) override {
     TestHost::message(text, caption);
@@ -66,8 +69,9 @@ class RunHost : public TestHost {
 struct FractalFixture {
   TempFolder folder;
   RunHost host;
-  Session s{host, registryOf<registerFractalWindowPages, registerFractalCommands,
-                                registerBlanketCommands>()};
+  Session s{
+      host,
+      registryOf<registerFractalWindowPages, registerFractalCommands, registerBlanketCommands>()};
   explicit FractalFixture(int width = 32, int height = 24, int threads = 1) {
     useDistinctColours(s);
     setPictureSize(s, width, height);
