@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "core/Dispatch.h"
 #include "core/BmpFile.h"
+#include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "fractals/EscapeTimeRun.h"

@@ -6,8 +6,8 @@
 #include "cli/ScriptActions.h"
 #include "core/Dispatch.h"
 #include "core/Registry.h"
-#include "program/ProgramRegistry.h"
 #include "core/Session.h"
+#include "program/ProgramRegistry.h"
 
 namespace vorlane {
 

@@ -12,18 +12,18 @@
 #include "cli/ViewNames.h"
 #include "colours/ColourMenuItems.h"
 #include "colours/ColourSets.h"
-#include "core/Dispatch.h"
 #include "core/BmpFile.h"
+#include "core/Dispatch.h"
 #include "core/FileNames.h"
 #include "core/JpegFile.h"
 #include "core/NumberText.h"
 #include "core/PictureLimits.h"
 #include "core/Registry.h"
-#include "program/ProgramRegistry.h"
 #include "core/Session.h"
 #include "fractals/FractalState.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/PictureMouse.h"
+#include "program/ProgramRegistry.h"
 
 namespace vorlane {
 

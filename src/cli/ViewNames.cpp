@@ -21,7 +21,8 @@ std::optional<std::string> viewName(const std::string& pattern, int view) {
     const bool zeros = j < pattern.size() && pattern[j] == '0';
     if (zeros) ++j;
     std::size_t width = 0;
-    while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j])) && width < 100)
+    while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j])) &&
+           width < 100)
       width = width * 10 + static_cast<std::size_t>(pattern[j++] - '0');
     if (j >= pattern.size() || pattern[j] != 'd' || ++conversions > 1) return std::nullopt;
     std::string digits = std::to_string(view);

@@ -8,8 +8,8 @@
 #include "cli/Script.h"
 #include "core/ProgramFolder.h"
 #include "core/Session.h"
-#include "program/ProgramRegistry.h"
 #include "mainwindow/Startup.h"
+#include "program/ProgramRegistry.h"
 
 int main(int argc, char** argv) {
   using namespace vorlane;

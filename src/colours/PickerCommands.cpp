@@ -196,8 +196,7 @@ void register256Picker(Registry& r) {
   addButton(r, "Color256InvertClick", "&Invert", invert256);
   addButton(r, "Color256SubvertClick", "Sub&vert", subvert256);
   addButton(
-      r, "Color256HelpClick", "&Help", [](Session& s) { s.host.showHelp(kHelp256Picker); },
-      "Help");
+      r, "Color256HelpClick", "&Help", [](Session& s) { s.host.showHelp(kHelp256Picker); }, "Help");
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ void chooseVistaColour(Session& s, int n) {
 }
 
 void registerVistaColours(Registry& r) {
-  r.addControls("TMathForm", "DIY", {builders::edit(kVistaColoursChanged, "Vista colours shown", "0")});
+  r.addControls("TMathForm", "DIY",
+                {builders::edit(kVistaColoursChanged, "Vista colours shown", "0")});
   for (int n = 1; n <= 4; ++n) {
     r.addHandler({.name = "V" + std::to_string(n) + "ColorClick",
                   .caption = "Vista colour " + std::to_string(n),

@@ -11,7 +11,7 @@ namespace vorlane::builders {
 // Short builders for the control descriptions of the windows' pages.
 
 inline ControlDef edit(std::string name, std::string caption, std::string text,
-                        std::string hint = {}) {
+                       std::string hint = {}) {
   ControlDef c;
   c.name = std::move(name);
   c.kind = ControlKind::Edit;
@@ -22,7 +22,7 @@ inline ControlDef edit(std::string name, std::string caption, std::string text,
 }
 
 inline ControlDef radio(std::string name, std::string caption, std::vector<std::string> items,
-                         int index, std::string hint = {}) {
+                        int index, std::string hint = {}) {
   ControlDef c;
   c.name = std::move(name);
   c.kind = ControlKind::RadioGroup;
@@ -34,7 +34,7 @@ inline ControlDef radio(std::string name, std::string caption, std::vector<std::
 }
 
 inline ControlDef check(std::string name, ControlKind kind, std::string caption,
-                         std::string hint = {}) {
+                        std::string hint = {}) {
   ControlDef c;
   c.name = std::move(name);
   c.kind = kind;

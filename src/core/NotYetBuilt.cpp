@@ -23,7 +23,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "page:RandomPage", "&Random"},
     {"TMathForm", "page:Curves", "&Curves"},
     {"TMathForm", "page:Bumps", "&Bumps"},
-    {"TMathForm", "page:Mtns", "&Mtns"},
     {"TMathForm", "page:DIY", "DI&Y"},
     // Main window: File, Edit, Options, Help and Tools commands
     {"TMainForm", "FileResizeClick", "Resize..."},

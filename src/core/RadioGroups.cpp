@@ -20,10 +20,11 @@ void addExclusiveGroups(Registry& registry, std::string_view window,
   const std::vector<const char*> all(groups.begin(), groups.end());
   for (const char* group : groups) {
     const ControlDef* def = registry.control(group);
-    registry.addHandler({.name = std::string(group) + "Click",
-                         .caption = def != nullptr ? def->caption : std::string(),
-                         .window = std::string(window),
-                         .run = [group, all](Session& s) { clearOtherGroups(s.controls, group, all); }});
+    registry.addHandler(
+        {.name = std::string(group) + "Click",
+         .caption = def != nullptr ? def->caption : std::string(),
+         .window = std::string(window),
+         .run = [group, all](Session& s) { clearOtherGroups(s.controls, group, all); }});
   }
 }
 

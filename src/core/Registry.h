@@ -61,7 +61,8 @@ class Registry {
   // Describes a page. Controls added to it before (addControls) are kept.
   PageDef& addPage(PageDef page);
   // Adds controls to a page of a window, which need not be described yet.
-  void addControls(std::string_view window, std::string_view page, std::vector<ControlDef> controls);
+  void addControls(std::string_view window, std::string_view page,
+                   std::vector<ControlDef> controls);
   MenuDef& addMenu(MenuDef menu);
   void addHandler(HandlerDef handler);
 

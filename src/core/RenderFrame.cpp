@@ -34,7 +34,9 @@ void FinishRender(Session& s) {
   ProgramState& st = s.state;
   if (st.DoneSignalOn) {
     // A session without the main window's menu has no signal chosen.
-    const auto chosen = [&](const char* item) { return s.controls.has(item) && s.controls.checked(item); };
+    const auto chosen = [&](const char* item) {
+      return s.controls.has(item) && s.controls.checked(item);
+    };
     if (chosen(menu::ProcessingDoneAlarm))
       s.host.beep(400, 400);
     else if (chosen(menu::ProcessingDoneVoices))

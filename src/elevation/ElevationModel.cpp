@@ -1,14 +1,27 @@
 #include "elevation/ElevationModel.h"
 
+#include <new>
+#include <utility>
+
 namespace vorlane {
 
 bool ElevationModel::resizeGrid(int columns, int rows) {
-  constexpr long long kMaxCells = 64LL * 1024 * 1024;  // 256 MB of heights
-  if (columns < 0 || rows < 0 || static_cast<long long>(columns) * rows > kMaxCells) return false;
-  ElevationGrid.assign(static_cast<std::size_t>(columns) * rows, 0);
+  if (!possibleSize(columns, rows)) return false;
+  try {
+    ElevationGrid.assign(static_cast<std::size_t>(columns) * rows, 0);
+  } catch (const std::bad_alloc&) {
+    releaseGrid();
+    return false;
+  }
   gridWidth = columns;
   gridHeight = rows;
   return true;
+}
+
+void ElevationModel::takeGrid(std::vector<std::int32_t>&& heights, int columns, int rows) {
+  ElevationGrid = std::move(heights);
+  gridWidth = columns;
+  gridHeight = rows;
 }
 
 void ElevationModel::releaseGrid() {

@@ -7,8 +7,8 @@
 #include "core/ErrorReport.h"
 #include "core/FourByThreeBox.h"
 #include "core/Session.h"
-#include "fractals/FractalLog.h"
 #include "fractals/FractalCallers.h"
+#include "fractals/FractalLog.h"
 
 namespace vorlane {
 

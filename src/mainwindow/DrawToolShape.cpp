@@ -56,7 +56,8 @@ void DrawToolShape(Session& s, Point a, Point b, PenMode mode) {
     default:
       // 6 and 7 are area fills of the vista composer once the area is chosen; while it is
       // being picked, and for the other tools, a rectangle.
-      if (s.state.ShapeTool >= shape_tool::TextureFill && s.state.ShapeTool <= shape_tool::Rectangle)
+      if (s.state.ShapeTool >= shape_tool::TextureFill &&
+          s.state.ShapeTool <= shape_tool::Rectangle)
         c.rectangle(a.x, a.y, b.x, b.y);
       break;
   }

@@ -11,7 +11,7 @@ namespace vorlane {
 namespace {
 
 MenuItemDef item(std::string name, std::string caption, std::string handler, std::string hint = {},
-                  std::string shortcut = {}) {
+                 std::string shortcut = {}) {
   MenuItemDef m;
   m.name = std::move(name);
   m.caption = std::move(caption);
@@ -21,8 +21,8 @@ MenuItemDef item(std::string name, std::string caption, std::string handler, std
   return m;
 }
 
-MenuItemDef check(std::string name, std::string caption, std::string handler,
-                   std::string hint = {}, bool checked = false) {
+MenuItemDef check(std::string name, std::string caption, std::string handler, std::string hint = {},
+                  bool checked = false) {
   MenuItemDef m = item(std::move(name), std::move(caption), std::move(handler), std::move(hint));
   m.checkable = true;
   m.defaultChecked = checked;
@@ -36,7 +36,7 @@ MenuItemDef separator() {
 }
 
 MenuItemDef submenu(std::string name, std::string caption, std::vector<MenuItemDef> items,
-                     std::string hint = {}) {
+                    std::string hint = {}) {
   MenuItemDef m = item(std::move(name), std::move(caption), {}, std::move(hint));
   m.items = std::move(items);
   return m;

@@ -1,8 +1,8 @@
 #include "mainwindow/MainWindowCommands.h"
 
 #include "core/Session.h"
-#include "elevation/ElevationModel.h"
 #include "core/Zoom.h"
+#include "elevation/ElevationModel.h"
 #include "mainwindow/ImageFiles.h"
 #include "mainwindow/ImageSizes.h"
 #include "mainwindow/MainMenu.h"

@@ -6,10 +6,10 @@
 #include "core/MainMenuNames.h"
 #include "core/NumberText.h"
 #include "core/Session.h"
+#include "core/ShapeTools.h"
 #include "core/Zoom.h"
 #include "fractals/Picking.h"
 #include "mainwindow/DrawToolShape.h"
-#include "core/ShapeTools.h"
 
 namespace vorlane {
 

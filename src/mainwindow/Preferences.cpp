@@ -85,7 +85,8 @@ PageDef preferencesPage() {
 
 void add(Registry& r, const char* name, const char* caption, std::function<void(Session&)> run,
          const char* window = kWindow, const char* hint = "") {
-  r.addHandler({.name = name, .caption = caption, .window = window, .run = std::move(run), .hint = hint});
+  r.addHandler(
+      {.name = name, .caption = caption, .window = window, .run = std::move(run), .hint = hint});
 }
 
 void registerDialogButtons(Registry& r) {

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "colours/ColourState.h"
 #include "core/BmpFile.h"
 #include "core/ErrorReport.h"
 #include "core/Session.h"
-#include "colours/ColourState.h"
 
 namespace vorlane {
 
@@ -46,7 +46,8 @@ void loadSwatch(Session& s, Raster& swatch, const char* file) {
 }  // namespace
 
 SwatchState::SwatchState()
-    : mine(freshSwatch(defaultProgramState().MineColor)), bomb(freshSwatch(defaultProgramState().BombColor)) {}
+    : mine(freshSwatch(defaultProgramState().MineColor)),
+      bomb(freshSwatch(defaultProgramState().BombColor)) {}
 
 SwatchState& menuSwatches(Session& s) {
   return colourState(s).swatches;

@@ -68,7 +68,8 @@ void registerCollageTorsoPages(Registry& r) {
   r.addControls(kMathWindow, "Collage", collagePageControls());
   r.addControls(kMathWindow, "Torso", torsoPageControls());
   for (const IdleButton& b : kIdleButtons)
-    r.addHandler({.name = b.handler, .caption = b.caption, .window = kMathWindow, .run = [](Session&) {}});
+    r.addHandler(
+        {.name = b.handler, .caption = b.caption, .window = kMathWindow, .run = [](Session&) {}});
 }
 
 }  // namespace vorlane

@@ -4,6 +4,7 @@
 #include "colours/ColourCommands.h"
 #include "core/NotYetBuilt.h"
 #include "core/Registry.h"
+#include "elevation/ElevationModule.h"
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
 #include "fractals/FractalPages.h"
@@ -23,7 +24,7 @@ constexpr Module kModules[] = {
     registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
     registerFractalCommands, registerBlanketCommands, registerMathWindow,
     registerAttractorsPage,  registerTurtlesPage,     registerIteratedFunctionSystems,
-    registerNotYetBuilt,
+    registerElevation,       registerNotYetBuilt,
 };
 
 }  // namespace

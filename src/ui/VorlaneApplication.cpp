@@ -16,7 +16,8 @@
 namespace vorlane::ui {
 
 VorlaneApplication::VorlaneApplication(const char* argv0)
-    : host_(std::make_unique<QtHost>()), session_(std::make_unique<Session>(*host_, programRegistry())) {
+    : host_(std::make_unique<QtHost>()),
+      session_(std::make_unique<Session>(*host_, programRegistry())) {
   session_->state.ProgramFolder = programFolderOf(argv0);
   windows_ = std::make_unique<ProgramWindows>(*session_, *host_);
   qApp->installEventFilter(new HintRouter(*windows_->main));

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "chaos/AttractorsPage.h"
 #include "core/Raster.h"
 #include "core/Session.h"
 #include "support/TestHost.h"
-#include "chaos/AttractorsPage.h"
 #include "support/TestRegistry.h"
 
 namespace vorlane::testing {

@@ -267,6 +267,59 @@ set -euo pipefail
   grep -q "Gotta enter some kinda degree" err.txt || fail "no message without an angle"
 )
 
+# ---- Elevation models: mountains, and the 3D window's load, save and views ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "elevation: $*" >&2; exit 1; }
+  size_of() { stat -c %s "$1"; }
+  line_of() { sed -n "$2p" "$1" | tr -d '\r'; }
+  # view FILE.BIN KIND OUT [OPTION...]: loads a model through the open dialog and draws it.
+  view() { "$VORLANE_RENDER" "${@:4}" --dialog "$1" ELoadClick --set XYZDEMRG="$2" EleRunClick --out "$3"; }
+
+  # Save before any mountain only asks for one.
+  "$VORLANE_RENDER" --dialog Early.vlm MtnsSaveClick 2>err.txt
+  grep -q "First make something to save" err.txt || fail "no message for a save before a mountain"
+  [ ! -e Early.vlm ] || fail "a model file without a mountain"
+
+  # A quick mountain saved: 640 x 48 heights and a model file of 19 lines, line 8 being 48.
+  "$VORLANE_RENDER" --set MtnsRG=0 MtnsDisplayClick --dialog Peak.vlm MtnsSaveClick 2>/dev/null
+  [ "$(size_of Peak.BIN)" = 122880 ] || fail "the quick mountain's grid is not 640 x 48"
+  [ "$(wc -l <Peak.vlm)" = 19 ] || fail "the model file has not 19 lines"
+  [ "$(line_of Peak.vlm 8)" = 48 ] || fail "line 8 of the model file is not 48"
+
+  # Its wireframe fits the picture it was made on; a smaller picture shows its top left part.
+  view Peak.BIN 2 wire.bmp 2>err.txt
+  [ ! -s err.txt ] || fail "the quick mountain's wireframe brought a message"
+  "$VORLANE_RENDER" --background 0xFF0000 --out blank.bmp
+  ! cmp -s wire.bmp blank.bmp || fail "the wireframe drew nothing"
+  view Peak.BIN 2 small.bmp --size 320x240 2>err.txt
+  grep -q "File size larger than Screen" err.txt || fail "no message for a model wider than the picture"
+
+  # The grid and record of a Mandelbrot run: three different views, and a model file of type 99.
+  "$VORLANE_RENDER" --size 64x48 --set FMSetRG=0 MandelbrotSets3DClick MandelbrotSetsClick 2>/dev/null
+  for kind in 0 1 2; do view F_MANSET000.BIN "$kind" "view$kind.bmp" --size 64x48 2>/dev/null; done
+  ! cmp -s view0.bmp view1.bmp && ! cmp -s view1.bmp view2.bmp && ! cmp -s view0.bmp view2.bmp ||
+    fail "two views of the Mandelbrot model are the same"
+  "$VORLANE_RENDER" --size 64x48 --dialog F_MANSET000.BIN ELoadClick --dialog Mandel.vlm ESaveClick
+  [ "$(line_of Mandel.vlm 1)" = 99 ] && [ "$(line_of Mandel.vlm 5)" = 9 ] ||
+    fail "the Mandelbrot model is not of type 99 with the interval 9"
+
+  # A grid without its model file or record is not loaded.
+  cp F_MANSET000.BIN Lone.BIN
+  "$VORLANE_RENDER" --dialog Lone.BIN ELoadClick 2>err.txt
+  grep -q "Mountain MetaData file not found" err.txt || fail "a grid without metadata was not refused"
+  [ "$(wc -l <err.txt)" = 1 ] || fail "more than the one message for a grid without metadata"
+
+  # A model file with an absurd size is reported and nothing is read.
+  sed 's/^640\r$/99999999\r/' Peak.vlm >Huge.vlm
+  cp Peak.BIN Huge.BIN
+  "$VORLANE_RENDER" --dialog Huge.BIN ELoadClick 2>err.txt
+  grep -q "impossible size" err.txt || fail "an absurd width was not refused"
+)
+
 # ---- Failures a batch script can tell, and files that must not be lost ----
 (
   set -euo pipefail

@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "colours/ColourCommands.h"
 #include "colours/ColourMenuItems.h"
 #include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/Settings.h"
 #include "support/TestHost.h"
-#include "colours/ColourCommands.h"
-#include "mainwindow/MainWindowCommands.h"
 #include "support/TestRegistry.h"
 
 namespace vorlane::testing {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "colours/ColourCommands.h"
 #include "core/Dispatch.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "support/TestHost.h"
-#include "colours/ColourCommands.h"
 #include "support/TestRegistry.h"
 
 namespace vorlane {

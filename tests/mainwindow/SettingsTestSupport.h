@@ -13,8 +13,8 @@
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "mainwindow/Startup.h"
-#include "support/TestHost.h"
 #include "program/ProgramRegistry.h"
+#include "support/TestHost.h"
 
 namespace vorlane::testing {
 

@@ -27,7 +27,8 @@ TEST(ProgramRegistry, EveryCommandOfAMenuIsRegistered) {
     std::vector<std::string> handlers;
     collectHandlers(menu.items, handlers);
     EXPECT_FALSE(handlers.empty()) << menu.name;
-    for (const std::string& h : handlers) EXPECT_NE(r.handler(h), nullptr) << menu.name << ": " << h;
+    for (const std::string& h : handlers)
+      EXPECT_NE(r.handler(h), nullptr) << menu.name << ": " << h;
   }
 }
 

@@ -89,8 +89,7 @@ QLayout* TPreferenceForm::makeFileRows() {
   for (int i = 0; i < 3; ++i) {
     grid->addWidget(makeLabel(this, rows[i][0]), i + 1, 0);
     grid->addWidget(makeEdit(this, rows[i][1]), i + 1, 1);
-    grid->addWidget(makeButton(this, QString(rows[i][2]).chopped(5)), i + 1,
-                    2);
+    grid->addWidget(makeButton(this, QString(rows[i][2]).chopped(5)), i + 1, 2);
   }
   return grid;
 }

@@ -17,14 +17,8 @@ namespace vorlane::ui {
 namespace {
 
 constexpr const char* kButtons[] = {
-    "Color16OpenClick",
-    "Color16SaveClick",
-    "Color16ClearClick",
-    "Color16RandomClick",
-    "Color16SubvertClick",
-    "Color16SetClick",
-    "Color16InvertClick",
-    "Color16HelpClick",
+    "Color16OpenClick",    "Color16SaveClick", "Color16ClearClick",  "Color16RandomClick",
+    "Color16SubvertClick", "Color16SetClick",  "Color16InvertClick", "Color16HelpClick",
 };
 
 }  // namespace

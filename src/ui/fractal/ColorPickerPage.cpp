@@ -16,14 +16,8 @@ namespace vorlane::ui {
 namespace {
 
 constexpr const char* kButtons[] = {
-    "Color256OpenClick",
-    "Color256SaveClick",
-    "Color256ClearClick",
-    "Color256RandomClick",
-    "Color256SetClick",
-    "Color256InvertClick",
-    "Color256SubvertClick",
-    "Color256HelpClick",
+    "Color256OpenClick", "Color256SaveClick",   "Color256ClearClick",   "Color256RandomClick",
+    "Color256SetClick",  "Color256InvertClick", "Color256SubvertClick", "Color256HelpClick",
 };
 
 }  // namespace

@@ -85,16 +85,14 @@ GeneratorPage::GeneratorPage(const FractalPage& page, QWidget* parent) : QWidget
   layout->addLayout(iterations);
 
   layout->addWidget(makeLabel(this, "File Selector"));
-  layout->addWidget(
-      editWithButton(this, prefix + "FileEdit",
-                     makeButton(this, prefix + "FileOpen", handlers.open)));
+  layout->addWidget(editWithButton(this, prefix + "FileEdit",
+                                   makeButton(this, prefix + "FileOpen", handlers.open)));
   QLabel* saveLabel =
       makeLabel(this, "Save a Generated Point, Changing _ for expansion file names");
   saveLabel->setWordWrap(true);
   layout->addWidget(saveLabel);
-  layout->addWidget(
-      editWithButton(this, prefix + "SaveEdit",
-                     makeButton(this, prefix + "FileSave", handlers.save)));
+  layout->addWidget(editWithButton(this, prefix + "SaveEdit",
+                                   makeButton(this, prefix + "FileSave", handlers.save)));
   layout->addWidget(windowEdits(this, prefix));
   layout->addWidget(makeRunButtons(page));
 

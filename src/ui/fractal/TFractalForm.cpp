@@ -41,7 +41,8 @@ TFractalForm::TFractalForm(Session& session, ControlBinder& binder)
   layout->setContentsMargins(2, 2, 2, 2);
   tabs_ = new MultiLineTabs(kClientWidth - 4, this);
   tabs_->setObjectName("FractalPages");
-  for (const FractalPage& page : kFractalPages) addPage(session, new GeneratorPage(page, tabs_), page.name);
+  for (const FractalPage& page : kFractalPages)
+    addPage(session, new GeneratorPage(page, tabs_), page.name);
   blanket_ = new BlanketPage(session, tabs_);
   addPage(session, blanket_, "Blanket");
   addPage(session, new RecorderPage(tabs_), "RecordReader");

@@ -6,6 +6,7 @@
 #include "ui/math/AttractorsPage.h"
 #include "ui/math/CollageTorsoPages.h"
 #include "ui/math/IteratedFunPage.h"
+#include "ui/math/MtnsPage.h"
 #include "ui/math/Numb3DPage.h"
 #include "ui/math/Sky2DPage.h"
 #include "ui/math/TreeDFernPage.h"
@@ -27,6 +28,7 @@ const PageBody kBodies[] = {
     {"Attractors", [](Session&, QWidget* p) -> QWidget* { return new AttractorsPage(p); }},
     {"Turtles", [](Session&, QWidget* p) -> QWidget* { return new TurtlesPage(p); }},
     {"IteratedFun", [](Session&, QWidget* p) -> QWidget* { return new IteratedFunPage(p); }},
+    {"Mtns", [](Session&, QWidget* p) -> QWidget* { return new MtnsPage(p); }},
     {"TreeDFern", [](Session&, QWidget* p) -> QWidget* { return new TreeDFernPage(p); }},
     {"Sky2D", [](Session&, QWidget* p) -> QWidget* { return new Sky2DPage(p); }},
     {"Numb3D", [](Session&, QWidget* p) -> QWidget* { return new Numb3DPage(p); }},
