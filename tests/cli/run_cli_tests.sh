@@ -177,7 +177,7 @@ set -euo pipefail
 
   # A record of the wrong size is refused, and the command line goes on.
   head -c 100 s.vls >short.vls
-  render --dialog short.vls SkyLoaderClick SkyShowClick --out short.bmp 2>err.txt
+  ! render --dialog short.vls SkyLoaderClick SkyShowClick --out short.bmp 2>err.txt || fail "a failure exits 0"
   grep -q "Failed reading Record File" err.txt || fail "a short Sky file was not refused"
   [ -f short.bmp ] || fail "the run stopped at a short Sky file"
 
@@ -260,7 +260,7 @@ set -euo pipefail
   # Faults end in a message and the program goes on.
   render --set 'TAxiomEdit=F]F' --set TKanEdit= TurtleOKClick --out broken.bmp 2>err.txt
   grep -q 'Unbalanced brackets: command 2 is a "]"' err.txt || fail "no message for a lone ]"
-  render --dialog missing.vla TFileOpenClick --out after.bmp 2>err.txt
+  ! render --dialog missing.vla TFileOpenClick --out after.bmp 2>err.txt || fail "a failure exits 0"
   grep -q "\[Open Error\] Failed reading Record File" err.txt || fail "no message for a missing file"
   [ -f after.bmp ] || fail "the run stopped at a missing turtle file"
   render --set TPIEdit=0 --set TCircledEdit=0 --set TDegreeEdit=0 TurtleOKClick 2>err.txt
@@ -309,14 +309,14 @@ set -euo pipefail
 
   # A grid without its model file or record is not loaded.
   cp F_MANSET000.BIN Lone.BIN
-  "$VORLANE_RENDER" --dialog Lone.BIN ELoadClick 2>err.txt
+  ! "$VORLANE_RENDER" --dialog Lone.BIN ELoadClick 2>err.txt || fail "a failure exits 0"
   grep -q "Mountain MetaData file not found" err.txt || fail "a grid without metadata was not refused"
   [ "$(wc -l <err.txt)" = 1 ] || fail "more than the one message for a grid without metadata"
 
   # A model file with an absurd size is reported and nothing is read.
   sed 's/^640\r$/99999999\r/' Peak.vlm >Huge.vlm
   cp Peak.BIN Huge.BIN
-  "$VORLANE_RENDER" --dialog Huge.BIN ELoadClick 2>err.txt
+  ! "$VORLANE_RENDER" --dialog Huge.BIN ELoadClick 2>err.txt || fail "a failure exits 0"
   grep -q "impossible size" err.txt || fail "an absurd width was not refused"
 )
 
