@@ -51,7 +51,8 @@ ReadResult readRegularFile(const std::filesystem::path& path, std::size_t maxByt
   }
   std::size_t filled = 0;
   while (filled < result.bytes.size()) {
-    const ssize_t got = ::read(fd.get(), result.bytes.data() + filled, result.bytes.size() - filled);
+    const ssize_t got =
+        ::read(fd.get(), result.bytes.data() + filled, result.bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return failure(systemErrorText(errno));
     if (got == 0) break;  // the file shrank meanwhile: what is there is read

@@ -123,8 +123,9 @@ bool keepOpenedPictureSafe(Session& s) {
   s.state.ImageFileName = numberedPictureName(s.state.ImageFileName);
   MakeUniqueImageName(s);
   if (!std::filesystem::equivalent(s.state.ImageFileName, opened, ec)) return true;
-  generalErrorReport(s.host, fileErrorText(opened, "not saved over the opened picture: no "
-                                                   "numbered name beside it is free"));
+  generalErrorReport(s.host, fileErrorText(opened,
+                                           "not saved over the opened picture: no "
+                                           "numbered name beside it is free"));
   return false;
 }
 

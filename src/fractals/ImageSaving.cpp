@@ -41,8 +41,9 @@ bool SaveImage(Session& s) {
 
   const std::string pictureBytes = encodeBmp(s.ImageSurface);
   if (pictureBytes.empty())
-    return failed(s, picture, s.ImageSurface.empty() ? "the picture is empty"
-                                                     : "the picture is too large for a BMP file");
+    return failed(s, picture,
+                  s.ImageSurface.empty() ? "the picture is empty"
+                                         : "the picture is too large for a BMP file");
   const FractalRecordBytes recordBytes = encodeFractalRecord(s.state, elevationModel(s));
   // Both files are written before either is put in place: a failure leaves the old picture
   // and its old record as they were.

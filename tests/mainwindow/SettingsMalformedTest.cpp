@@ -72,8 +72,14 @@ TEST_F(MalformedSettings, UnusableFieldsKeepTheirDefaultsWithOneReport) {
        [](const ProgramState& st) { return st.ImageWidth == 640 && st.ImageHeight == 480; }},
       {"negative height", [](std::string& b) { putInt(b, 12, 0xFFFFFFFB); },
        [](const ProgramState& st) { return st.ImageWidth == 640 && st.ImageHeight == 480; }},
-      {"huge width", [](std::string& b) { putInt(b, 8, 16385); },
+      {"huge width", [](std::string& b) { putInt(b, 8, 32768); },
        [](const ProgramState& st) { return st.ImageWidth == 640; }},
+      {"more pixels than the largest size",
+       [](std::string& b) {
+         putInt(b, 8, 16384);
+         putInt(b, 12, 16384);
+       },
+       [](const ProgramState& st) { return st.ImageWidth == 640 && st.ImageHeight == 480; }},
       {"enormous picture",
        [](std::string& b) {
          putInt(b, 8, 0x7FFFFFFF);

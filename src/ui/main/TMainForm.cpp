@@ -130,8 +130,7 @@ QWidget* TMainForm::makeToolBarArea() {
   progress_->hide();
   mousePanel_ = panel(area, "MousePanel", "    Mouse House Paneling", {0, 48, 240, 25},
                       "Mouse X,Y Coordinates");
-  hintPanel_ =
-      panel(area, "HintPanel", "Hints for Sail", {240, 48, 242, 25}, kHintPanelHint);
+  hintPanel_ = panel(area, "HintPanel", "Hints for Sail", {240, 48, 242, 25}, kHintPanelHint);
   return area;
 }
 
