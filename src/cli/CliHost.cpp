@@ -68,11 +68,19 @@ void CliHost::writeView() {
   if (everyViewPattern.empty() || session_ == nullptr) return;
   const std::string name = viewName(everyViewPattern, ++viewsWritten_).value_or("");
   const WriteResult r = writeBmp(name, session_->ImageSurface);
-  if (!r.ok) std::cerr << "vorlane-render: " << name << ": " << r.error << "\n";
+  if (!r.ok) {
+    std::cerr << "vorlane-render: " << name << ": " << r.error << "\n";
+    failed_ = true;
+  }
 }
 
 void CliHost::message(std::string_view text, std::string_view caption) {
   std::cerr << "[" << caption << "] " << plainLines(text) << "\n";
+}
+
+void CliHost::failure(std::string_view text, std::string_view caption) {
+  message(text, caption);
+  failed_ = true;
 }
 
 Answer CliHost::ask(std::string_view text, std::string_view caption, Buttons buttons) {

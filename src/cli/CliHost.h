@@ -48,6 +48,9 @@ class CliHost : public Host {
   void stopPoint(StopPoint point) override;
   void checkpoint(std::string_view loop, long long step) override;
   void message(std::string_view text, std::string_view caption) override;
+  void failure(std::string_view text, std::string_view caption) override;
+  // A command reported a failure (a file not written, read or opened).
+  bool failed() const { return failed_; }
   Answer ask(std::string_view text, std::string_view caption, Buttons buttons) override;
   void setHiddenFX(std::string_view text) override;
   void setMousePanel(std::string_view text) override;
@@ -81,6 +84,7 @@ class CliHost : public Host {
   PdfPage printed_;
   long long rounds_ = 0;
   int viewsWritten_ = 0;
+  bool failed_ = false;
 };
 
 }  // namespace vorlane

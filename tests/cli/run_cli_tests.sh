@@ -175,7 +175,7 @@ set -euo pipefail
 
   # A record of the wrong size is refused, and the command line goes on.
   head -c 100 s.vls >short.vls
-  render --dialog short.vls SkyLoaderClick SkyShowClick --out short.bmp 2>err.txt
+  ! render --dialog short.vls SkyLoaderClick SkyShowClick --out short.bmp 2>err.txt || fail "a failure exits 0"
   grep -q "Failed reading Record File" err.txt || fail "a short Sky file was not refused"
   [ -f short.bmp ] || fail "the run stopped at a short Sky file"
 
@@ -316,7 +316,7 @@ set -euo pipefail
   # Faults end in a message and the program goes on.
   render --set 'TAxiomEdit=F]F' --set TKanEdit= TurtleOKClick --out broken.bmp 2>err.txt
   grep -q 'Unbalanced brackets: command 2 is a "]"' err.txt || fail "no message for a lone ]"
-  render --dialog missing.vla TFileOpenClick --out after.bmp 2>err.txt
+  ! render --dialog missing.vla TFileOpenClick --out after.bmp 2>err.txt || fail "a failure exits 0"
   grep -q "\[Open Error\] Failed reading Record File" err.txt || fail "no message for a missing file"
   [ -f after.bmp ] || fail "the run stopped at a missing turtle file"
   render --set TPIEdit=0 --set TCircledEdit=0 --set TDegreeEdit=0 TurtleOKClick 2>err.txt
@@ -466,14 +466,14 @@ set -euo pipefail
 
   # A grid without its model file or record is not loaded.
   cp F_MANSET000.BIN Lone.BIN
-  "$VORLANE_RENDER" --dialog Lone.BIN ELoadClick 2>err.txt
+  ! "$VORLANE_RENDER" --dialog Lone.BIN ELoadClick 2>err.txt || fail "a failure exits 0"
   grep -q "Mountain MetaData file not found" err.txt || fail "a grid without metadata was not refused"
   [ "$(wc -l <err.txt)" = 1 ] || fail "more than the one message for a grid without metadata"
 
   # A model file with an absurd size is reported and nothing is read.
   sed 's/^640\r$/99999999\r/' Peak.vlm >Huge.vlm
   cp Peak.BIN Huge.BIN
-  "$VORLANE_RENDER" --dialog Huge.BIN ELoadClick 2>err.txt
+  ! "$VORLANE_RENDER" --dialog Huge.BIN ELoadClick 2>err.txt || fail "a failure exits 0"
   grep -q "impossible size" err.txt || fail "an absurd width was not refused"
 )
 
@@ -603,4 +603,34 @@ set -euo pipefail
   cmp -s printed.txt expected.txt || fail "the printed picture is not the picture"
   [ "$(status "$VORLANE_RENDER" --print-to no/such/dir/p.pdf FilePrintClick)" = 0 ]
   grep -q "no/such/dir/p.pdf" err.txt || fail "a PDF that cannot be written is not reported"
+)
+
+# ---- Failures a batch script can tell, and files that must not be lost ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "failures: $*" >&2; exit 1; }
+  status() { set +e; "$@" >/dev/null 2>err.txt; echo $?; set -e; }
+  render() { "$VORLANE_RENDER" --size 32x24 "$@"; }
+
+  [ "$(status render --out "$work/")" = 1 ] || fail "--out with a folder is not an error"
+  grep -q "is a folder" err.txt || fail "--out with a folder does not say it is a folder"
+  [ "$(status render --dialog missing.bmp FileOpenClick)" = 1 ] ||
+    fail "an open that failed exits 0"
+
+  # A run whose picture cannot be saved: the message names the file, the exit status is 1.
+  [ "$(status render --dialog "$work/gone/typed.bmp" FileSaveAsClick)" = 1 ] ||
+    fail "a picture that cannot be saved exits 0"
+  grep -q "gone/typed.bmp" err.txt || fail "the failed save does not name its file"
+
+  # The elevation toggle set from the command line runs its handler: the run writes a grid.
+  render --set FMSetRG=0 --set MandelbrotSets3D=1 MandelbrotSetsClick 2>/dev/null
+  [ "$(stat -c %s F_MANSET000.BIN)" = $((4 * 32 * 24)) ] || fail "no .BIN after the toggle"
+
+  # A FIFO as picture is refused at once.
+  mkfifo pipe.bmp
+  [ "$(timeout 20 bash -c "\"$VORLANE_RENDER\" --dialog pipe.bmp FileOpenClick 2>&1 >/dev/null; echo \$?" | tail -1)" = 1 ] ||
+    fail "a FIFO as picture did not end in a failure"
 )

@@ -174,7 +174,11 @@ void ControlBinder::showValue(QObject* object, const std::string& name) {
   showing_ = true;
   if (auto* edit = qobject_cast<QLineEdit*>(object)) {
     const QString text = QString::fromStdString(c.text(name));
-    if (edit->text() != text) edit->setText(text);
+    if (edit->text() != text) {
+      edit->setText(text);
+      // The start of a number is what tells it; a long text shows from its beginning.
+      edit->setCursorPosition(0);
+    }
   } else if (auto* spin = qobject_cast<QSpinBox*>(object)) {
     spin->setValue(QString::fromStdString(c.text(name)).toInt());
   } else if (auto* group = qobject_cast<RadioGroup*>(object)) {
