@@ -11,6 +11,15 @@ namespace vorlane {
 
 namespace {
 
+// Points drawn between two rounds of event processing: a view of two billion points stays
+// responsive and stops on a click on the picture.
+constexpr int kPointsBetweenEvents = 1 << 16;
+
+// True when the picture was clicked: the run ends with the picture as drawn so far.
+bool stoppedAt(long long k, ClickStopLoop& loop) {
+  return k % kPointsBetweenEvents == 0 && !loop.keepGoing();
+}
+
 // What the two maps share: a window of side `span` over the picture and the bounds of the
 // dots shown.
 struct KanekoWindow {
@@ -31,12 +40,12 @@ class KanekoDots {
         sy_(window.span / (h_ - 1)) {}
 
   // The dot of state (x, y) in entry k mod 255.
-  void dot(long double x, long double y, int k) {
+  void dot(long double x, long double y, long long k) {
     x = clampReal(x, window_.dotLow, window_.dotHigh);
     y = clampReal(y, window_.dotLow, window_.dotHigh);
     const int px = holdInside(wide(rnd(x / sx_)) + div(h_, 2), w_ - 1);
     const int py = holdInside(wide(div(w_, 2)) - rnd(y / sy_), h_ - 1);
-    pictureCanvas(s_).setPixel(px, py, colourEntry256(s_, k % 255));
+    pictureCanvas(s_).setPixel(px, py, colourEntry256(s_, static_cast<int>(k % 255)));
   }
 
  private:
@@ -51,11 +60,14 @@ void startView(Session& s, const std::string& label) {
   pictureCanvas(s).textOut(10, 10, label);
 }
 
-void drawKaneko(Session& s, int points, long double a, long double epsilon) {
+// Each view draws its points; false when a click on the picture stopped it.
+bool drawKaneko(Session& s, int points, long double a, long double epsilon) {
   KanekoDots dots(s, {2.2L, -0.75L, 1.21L});
+  ClickStopLoop loop(s);
   constexpr long double bound = 1e7L;
   long double x = 0.1L, y = 0.2L;
-  for (int k = 1; k <= points; ++k) {
+  for (long long k = 1; k <= points; ++k) {
+    if (stoppedAt(k, loop)) return false;
     const long double f1 = clampReal(1 - a * (x * x), -bound, bound);
     const long double xn = f1 + epsilon * (y - x);
     const long double f2 = clampReal(1 - a * (y * y), -bound, bound);
@@ -64,13 +76,16 @@ void drawKaneko(Session& s, int points, long double a, long double epsilon) {
     x = xn;
     y = yn;
   }
+  return loop.keepGoing();
 }
 
-void drawKaneko2(Session& s, int points, long double a, long double b) {
+bool drawKaneko2(Session& s, int points, long double a, long double b) {
   KanekoDots dots(s, {1.6L, -0.75L, 1.35L});
+  ClickStopLoop loop(s);
   constexpr long double bound = 1e5L;
   long double x = 0.1L, y = 0.2L;
-  for (int k = 1; k <= points; ++k) {
+  for (long long k = 1; k <= points; ++k) {
+    if (stoppedAt(k, loop)) return false;
     y = clampReal(y, -bound, bound);
     const long double g = clampReal(1 - b * (y * y), -bound, bound);
     const long double xn = (a * x + 1 - a) * g;
@@ -78,6 +93,7 @@ void drawKaneko2(Session& s, int points, long double a, long double b) {
     y = x;
     x = xn;
   }
+  return loop.keepGoing();
 }
 
 }  // namespace
@@ -90,7 +106,7 @@ void KanekoAttractor(Session& s, int views, int points, long double a, long doub
   for (int v = 1; v <= views; ++v) {
     BeginRender(s);
     startView(s, formatFixed(a, 4, 8));
-    drawKaneko(s, points, a, epsilon);
+    if (!drawKaneko(s, points, a, epsilon)) break;
     a = a + step;
     if (v < 30) clickWait(s);
   }
@@ -105,7 +121,7 @@ void Kaneko2Attractor(Session& s, int views, int points, long double a, long dou
     BeginRender(s);
     clearToBackground(s);
     startView(s, formatFixed(b, 3, 6));
-    drawKaneko2(s, points, a, b);
+    if (!drawKaneko2(s, points, a, b)) break;
     b = b + step;
     if (v < 36) clickWait(s);
   }

@@ -28,6 +28,18 @@ std::string plainLines(std::string_view text) {
 
 CliHost::CliHost() : clock_(std::make_unique<SystemClock>()) {}
 
+void CliHost::attach(Session& session) {
+  session_ = &session;
+  const Controls& controls = session.controls;
+  session.controls.subscribe([](const std::string&) {},
+                             [this, &controls](const std::string& memo, std::size_t firstNew) {
+                               if (!verbose) return;
+                               const auto& lines = controls.lines(memo);
+                               for (std::size_t i = firstNew; i < lines.size(); ++i)
+                                 std::cerr << memo << ": " << lines[i] << "\n";
+                             });
+}
+
 void CliHost::processEvents() {}
 
 void CliHost::stopPoint(StopPoint point) {
@@ -56,11 +68,19 @@ void CliHost::writeView() {
   if (everyViewPattern.empty() || session_ == nullptr) return;
   const std::string name = viewName(everyViewPattern, ++viewsWritten_).value_or("");
   const WriteResult r = writeBmp(name, session_->ImageSurface);
-  if (!r.ok) std::cerr << "vorlane-render: " << name << ": " << r.error << "\n";
+  if (!r.ok) {
+    std::cerr << "vorlane-render: " << name << ": " << r.error << "\n";
+    failed_ = true;
+  }
 }
 
 void CliHost::message(std::string_view text, std::string_view caption) {
   std::cerr << "[" << caption << "] " << plainLines(text) << "\n";
+}
+
+void CliHost::failure(std::string_view text, std::string_view caption) {
+  message(text, caption);
+  failed_ = true;
 }
 
 Answer CliHost::ask(std::string_view text, std::string_view caption, Buttons buttons) {

@@ -23,7 +23,8 @@ class CliHost : public Host {
  public:
   CliHost();
 
-  void attach(Session& session) { session_ = &session; }
+  // The host serves this session; when verbose it prints the lines appended to its memos.
+  void attach(Session& session);
 
   // Script answers.
   std::deque<std::vector<std::filesystem::path>> dialogAnswers;
@@ -47,6 +48,9 @@ class CliHost : public Host {
   void stopPoint(StopPoint point) override;
   void checkpoint(std::string_view loop, long long step) override;
   void message(std::string_view text, std::string_view caption) override;
+  void failure(std::string_view text, std::string_view caption) override;
+  // A command reported a failure (a file not written, read or opened).
+  bool failed() const { return failed_; }
   Answer ask(std::string_view text, std::string_view caption, Buttons buttons) override;
   void setHiddenFX(std::string_view text) override;
   void setMousePanel(std::string_view text) override;
@@ -80,6 +84,7 @@ class CliHost : public Host {
   PdfPage printed_;
   long long rounds_ = 0;
   int viewsWritten_ = 0;
+  bool failed_ = false;
 };
 
 }  // namespace vorlane

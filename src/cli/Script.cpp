@@ -34,7 +34,8 @@ Actions:
                            the answer of the next font dialog
   --print-to FILE.pdf      the answer of the next print dialog: the page goes to a PDF file
   --clipboard FILE.bmp     the clipboard holds the picture of a BMP file
-  --out FILE               write the picture (BMP, or JPEG for .jpg)
+  --out FILE               write the picture (BMP, or JPEG for .jpg); FILE names a file,
+                           not a folder
   --list                   list every handler and every control with its default
 Settings (taking effect where they stand):
   --size WxH               picture size
@@ -47,8 +48,11 @@ Settings (taking effect where they stand):
   --threads N              worker threads for the escape-time columns (0: one per core)
   --stop-at-column N       press a key in the Fractals window when a run reaches column N
   --every-view PATTERN     write the picture at every wait for a click, e.g. view%02d.bmp
-  --verbose                print the status panels
+  --verbose                print the status panels and the lines appended to memos
   --help                   this text
+Exit status: 0 when every action succeeded; 1 when an action failed or a command reported a
+failure (a file not written, read or opened), after the remaining actions ran; 2 for a bad
+command line.
 )";
 }
 
@@ -107,7 +111,9 @@ int Script::run(Context& context) const {
     }
     if (context.session.quitting) break;
   }
-  return 0;
+  // A command that reported a failure (a save, an open, a record, any file) fails the script,
+  // though the actions after it ran.
+  return context.host.failed() ? 1 : 0;
 }
 
 }  // namespace vorlane

@@ -18,6 +18,7 @@
 #include "core/FileNames.h"
 #include "core/JpegFile.h"
 #include "core/NumberText.h"
+#include "core/PictureLimits.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "drawing/DrawToolShape.h"
@@ -90,6 +91,9 @@ std::optional<Answer> answerValue(std::string text) {
 }
 
 std::string writePicture(const Session& s, const std::string& file) {
+  std::error_code ec;
+  if (file.empty() || file.back() == '/' || std::filesystem::is_directory(file, ec))
+    return file + ": is a folder; --out needs the name of a picture file";
   const std::string ext = upperExtension(file);
   const WriteResult r = (ext == ".JPG" || ext == ".JPEG") ? writeJpeg(file, s.ImageSurface)
                                                           : writeBmp(file, s.ImageSurface);
@@ -120,7 +124,14 @@ Action setAction(const std::string& value, std::string& error) {
   }
   const std::string text = value.substr(eq + 1);
   return [name, text](Context& c) {
-    if (!c.session.controls.assign(name, text)) return "bad value for " + name + ": " + text;
+    Controls& controls = c.session.controls;
+    // A toggle button with a handler is clicked, as in the window: the handler does its work
+    // (and sets the check).
+    const std::string click = name + "Click";
+    if (controls.def(name).kind == ControlKind::Toggle && programRegistry().runs(click) &&
+        (text == "0" || text == "1") && controls.checked(name) != (text == "1"))
+      runHandler(c.session, click);
+    if (!controls.assign(name, text)) return "bad value for " + name + ": " + text;
     return std::string();
   };
 }
@@ -179,8 +190,8 @@ Action shapeAction(const std::string& option, const std::string& value, std::str
 
 Action sizeAction(const std::string& value, std::string& error) {
   const auto p = numberList(value, 'x', 2);
-  if (!p || (*p)[0] < 1 || (*p)[1] < 1 || (*p)[0] > 16384 || (*p)[1] > 16384) {
-    error = "--size needs WxH, each 1..16384";
+  if (!p || !pictureSizeAllowed((*p)[0], (*p)[1])) {
+    error = "--size needs WxH, at most 4096 x 3072 pixels in all (a side up to 32767)";
     return {};
   }
   const int w = (*p)[0], h = (*p)[1];
@@ -384,6 +395,20 @@ Action makeValueAction(const std::string& option, const std::string& value, std:
   return answerAction(option, value, error);
 }
 
+namespace {
+
+// A memo's lines on one line, each line break written as \n.
+std::string memoText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\\n";
+    text += lines[i];
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string listRegistry() {
   const Registry& r = programRegistry();
   std::string out = "Handlers:\n";
@@ -396,6 +421,7 @@ std::string listRegistry() {
       if (c.kind == ControlKind::RadioGroup) value = std::to_string(c.defaultIndex);
       if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::Toggle)
         value = c.defaultChecked ? "1" : "0";
+      if (c.kind == ControlKind::Memo) value = memoText(c.defaultLines);
       out += "  " + c.name + "=" + value + "  (" + p.window + " " + p.name + ")\n";
     }
   }

@@ -1,27 +1,21 @@
 #include "colours/PaletteFiles.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string>
 
-#include "core/BmpFile.h"
+#include "core/AtomicFile.h"
 #include "core/ErrorReport.h"
+#include "core/RegularFile.h"
 
 namespace vorlane {
 
 namespace {
 
 constexpr std::size_t kBytesPerColour = 4;
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+// A palette is 64 or 1024 bytes; a file far larger is no palette and is not read.
+constexpr std::size_t kLongestPaletteFile = 64 * 1024;
 
 void reportFileError(Host& host, const std::filesystem::path& file, std::string_view reason) {
-  generalErrorReport(host, file.string() + ": " + std::string(reason));
+  generalErrorReport(host, fileErrorText(file, reason));
 }
 
 Colour colourFromBytes(const unsigned char* b) {
@@ -31,20 +25,22 @@ Colour colourFromBytes(const unsigned char* b) {
 }  // namespace
 
 bool readPaletteFile(Host& host, const std::filesystem::path& file, std::span<Colour> entries) {
-  errno = 0;
-  FileHandle in(std::fopen(file.c_str(), "rb"));
-  if (!in) {
-    reportFileError(host, file, std::strerror(errno));
+  // Regular files only: a FIFO or device named as a palette must not hang the program.
+  const ReadResult read = readRegularFile(file, kLongestPaletteFile);
+  if (!read.ok) {
+    reportFileError(host, file, read.error);
     return false;
   }
+  const auto* bytes = reinterpret_cast<const unsigned char*>(read.bytes.data());
+  std::size_t left = read.bytes.size();
   for (Colour& entry : entries) {
-    unsigned char bytes[kBytesPerColour];
-    if (std::fread(bytes, 1, kBytesPerColour, in.get()) != kBytesPerColour) {
-      const bool failed = std::ferror(in.get()) != 0;
-      reportFileError(host, file, failed ? std::strerror(errno) : "Read beyond end of file");
+    if (left < kBytesPerColour) {
+      reportFileError(host, file, "Read beyond end of file");
       return false;
     }
     entry = colourFromBytes(bytes);
+    bytes += kBytesPerColour;
+    left -= kBytesPerColour;
   }
   return true;
 }

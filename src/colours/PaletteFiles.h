@@ -16,9 +16,10 @@ class Host;
 inline constexpr const char* kMissingColourFile = "Color File does not exist";
 inline constexpr const char* kOpenErrorCaption = "Open Error";
 
-// Reads entries.size() colours into `entries`. When the file cannot be opened or ends early,
-// reports it through the general error report and returns false; the entries read before
-// the failure keep their new values. The file is closed before returning.
+// Reads entries.size() colours into `entries`. When the file cannot be opened, is not a
+// regular file (a FIFO, device or folder is refused at once) or ends early, reports it through
+// the general error report and returns false; the entries read before the failure keep their
+// new values.
 bool readPaletteFile(Host& host, const std::filesystem::path& file, std::span<Colour> entries);
 // Creates or overwrites the file with the colours; false after a general error report.
 bool writePaletteFile(Host& host, const std::filesystem::path& file,

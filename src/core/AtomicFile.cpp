@@ -6,10 +6,16 @@
 #include <cerrno>
 #include <random>
 #include <system_error>
+#include <utility>
 
 namespace vorlane {
 
 namespace {
+
+std::function<int(const std::filesystem::path&)>& writeFailure() {
+  static std::function<int(const std::filesystem::path&)> failure;
+  return failure;
+}
 
 std::filesystem::path temporaryNameFor(const std::filesystem::path& path) {
   static thread_local std::mt19937 generator{std::random_device{}()};
@@ -27,21 +33,20 @@ int createTemporary(const std::filesystem::path& path, std::filesystem::path& te
   return -1;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+// Writes everything; 0, or the errno value of the failure.
+int writeAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+  if (writeFailure()) {
+    if (const int error = writeFailure()(path); error != 0) return error;
+  }
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno;
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return true;
-}
-
-WriteResult failedWrite(int error, const std::filesystem::path& temporary) {
-  ::unlink(temporary.c_str());
-  return {false, systemErrorText(error)};
+  return 0;
 }
 
 }  // namespace
@@ -50,18 +55,51 @@ std::string systemErrorText(int error) {
   return std::generic_category().message(error);
 }
 
-WriteResult writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path temporary;
-  const int fd = createTemporary(path, temporary);
-  if (fd < 0) return {false, systemErrorText(errno)};
-  if (!writeAll(fd, bytes)) {
-    const int error = errno;
-    ::close(fd);
-    return failedWrite(error, temporary);
+std::string fileErrorText(const std::filesystem::path& file, std::string_view reason) {
+  return file.string() + ": " + std::string(reason);
+}
+
+void setWriteFailureForTesting(std::function<int(const std::filesystem::path&)> failure) {
+  writeFailure() = std::move(failure);
+}
+
+StagedFile::StagedFile(std::filesystem::path path, std::string_view bytes)
+    : path_(std::move(path)) {
+  const int fd = createTemporary(path_, temporary_);
+  if (fd < 0) {
+    result_ = {false, systemErrorText(errno)};
+    return;
   }
-  if (::close(fd) != 0) return failedWrite(errno, temporary);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) return failedWrite(errno, temporary);
-  return {true, {}};
+  int error = writeAll(fd, bytes, path_);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary_.c_str());
+    result_ = {false, systemErrorText(error)};
+    return;
+  }
+  staged_ = true;
+  result_ = {true, {}};
+}
+
+StagedFile::~StagedFile() {
+  if (staged_) ::unlink(temporary_.c_str());
+}
+
+bool StagedFile::commit() {
+  if (!staged_) return false;
+  staged_ = false;
+  if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    result_ = {false, systemErrorText(errno)};
+    ::unlink(temporary_.c_str());
+    return false;
+  }
+  return true;
+}
+
+WriteResult writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+  StagedFile file(path, bytes);
+  file.commit();
+  return file.result();
 }
 
 }  // namespace vorlane

@@ -1,15 +1,12 @@
 #include "core/BmpFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <bit>
-#include <cerrno>
 #include <cstring>
 #include <new>
-#include <system_error>
 #include <vector>
+
+#include "core/PictureLimits.h"
+#include "core/RegularFile.h"
 
 namespace vorlane {
 namespace {
@@ -20,9 +17,8 @@ constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kV4HeaderSize = 108;
 constexpr std::size_t kV5HeaderSize = 124;
 constexpr std::size_t kMaskBytes = 12;
-constexpr std::int64_t kMaxSide = 32767;
-constexpr std::int64_t kMaxPixels = 64 * 1024 * 1024;
-constexpr std::uintmax_t kMaxFileBytes = 512u * 1024 * 1024;
+// The largest picture at 32 bits per pixel, with room for headers and a palette.
+constexpr std::size_t kMaxFileBytes = kMaxPicturePixels * 4 + 1024 * 1024;
 constexpr std::int32_t kPixelsPerMetre = 3780;  // 96 dots per inch
 
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
@@ -135,9 +131,7 @@ void checkDepthAndCompression(const Layout& layout) {
 
 void checkSize(const Layout& layout) {
   if (layout.width <= 0 || layout.height <= 0) fail("bad picture size");
-  if (layout.width > kMaxSide || layout.height > kMaxSide ||
-      layout.width * layout.height > kMaxPixels)
-    fail("picture too large");
+  if (!pictureSizeAllowed(layout.width, layout.height)) fail("picture too large");
 }
 
 Layout readLayout(const Bytes& in) {
@@ -437,33 +431,10 @@ BmpReadResult decodeBmp(const std::uint8_t* data, std::size_t size, Raster& rast
 }
 
 BmpReadResult readBmp(const std::filesystem::path& path, Raster& raster) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return readFailure(systemErrorText(errno));
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return readFailure(systemErrorText(error));
-  }
-  if (!S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
-    ::close(fd);
-    return readFailure(S_ISREG(info.st_mode) ? "file too large" : "not a regular file");
-  }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      return readFailure(systemErrorText(error));
-    }
-    if (got == 0) break;  // the file shrank meanwhile; decode what is there
-    filled += static_cast<std::size_t>(got);
-  }
-  ::close(fd);
-  return decodeBmp(bytes.data(), filled, raster);
+  const ReadResult file = readRegularFile(path, kMaxFileBytes);
+  if (!file.ok) return readFailure(file.error);
+  return decodeBmp(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size(),
+                   raster);
 }
 
 std::string encodeBmp(const Raster& raster) {

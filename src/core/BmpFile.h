@@ -23,12 +23,13 @@ struct BmpReadResult {
 // Accepted: the 12, 40, 108 and 124-byte headers; bottom-up and (uncompressed) top-down rows;
 // 16 and 32-bit pixels with the default 5-5-5 and 8-8-8 layouts or contiguous bit-field masks
 // (an alpha mask is ignored). Refused as malformed: pictures wider or taller than 32767 or
-// with more than 64M pixels, palettes with more entries than the bit depth allows, palette
-// indices beyond the palette, pixel data that overlaps the headers or is shorter than the
-// rows it needs (every row with its padding), and RLE data that runs past a row or the
-// top of the picture or ends before the last row without an end marker. Pixels no RLE run
+// with more pixels than the largest picture size (PictureLimits.h), palettes with more entries than
+// the bit depth allows, palette indices beyond the palette, pixel data that overlaps the headers or
+// is shorter than the rows it needs (every row with its padding), and RLE data that runs past a row
+// or the top of the picture or ends before the last row without an end marker. Pixels no RLE run
 // reaches take palette entry 0. The planes field and the image size field are not checked.
-// readBmp refuses files over 512 MB.
+// readBmp reads regular files only (a FIFO, device or folder is refused at once) and refuses
+// files larger than the largest picture needs.
 BmpReadResult readBmp(const std::filesystem::path& path, Raster& raster);
 BmpReadResult decodeBmp(const std::uint8_t* data, std::size_t size, Raster& raster);
 

@@ -52,4 +52,13 @@ inline ControlDef upDown(std::string name, std::string position, std::string hin
   return c;
 }
 
+inline ControlDef memo(std::string name, std::string hint, std::vector<std::string> lines = {}) {
+  ControlDef c;
+  c.name = std::move(name);
+  c.kind = ControlKind::Memo;
+  c.hint = std::move(hint);
+  c.defaultLines = std::move(lines);
+  return c;
+}
+
 }  // namespace vorlane::builders

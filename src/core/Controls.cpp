@@ -13,6 +13,7 @@ void Controls::define(const ControlDef& def) {
   v.text = def.defaultText;
   v.index = def.defaultIndex;
   v.checked = def.defaultChecked;
+  v.lines = def.defaultLines;
   values_[def.name] = std::move(v);
 }
 
@@ -45,7 +46,17 @@ const Controls::Value& Controls::get(std::string_view name) const {
 void Controls::changed(const std::string& name) {
   // Copy: a listener may subscribe or unsubscribe while being told.
   auto listeners = listeners_;
-  for (auto& [id, listener] : listeners) listener(name);
+  for (auto& [id, listener] : listeners) listener.changed(name);
+}
+
+void Controls::appended(const std::string& name, std::size_t firstNew) {
+  auto listeners = listeners_;
+  for (auto& [id, listener] : listeners) {
+    if (listener.appended)
+      listener.appended(name, firstNew);
+    else
+      listener.changed(name);
+  }
 }
 
 const std::string& Controls::text(std::string_view name) const {
@@ -105,7 +116,7 @@ void Controls::setLines(std::string_view name, std::vector<std::string> lines) {
 void Controls::appendLine(std::string_view name, std::string_view line) {
   Value& v = get(name);
   v.lines.emplace_back(line);
-  changed(v.def.name);
+  appended(v.def.name, v.lines.size() - 1);
 }
 
 bool Controls::assign(std::string_view name, std::string_view value) {
@@ -144,9 +155,9 @@ bool Controls::assign(std::string_view name, std::string_view value) {
   return false;
 }
 
-int Controls::subscribe(Listener listener) {
+int Controls::subscribe(Listener listener, AppendListener appended) {
   const int id = nextListener_++;
-  listeners_[id] = std::move(listener);
+  listeners_[id] = {std::move(listener), std::move(appended)};
   return id;
 }
 

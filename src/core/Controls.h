@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,6 +29,7 @@ struct ControlDef {
   bool defaultChecked = false;     // CheckBox, Toggle, MenuItem
   std::vector<std::string> items;  // RadioGroup
   std::string hint;
+  std::vector<std::string> defaultLines;  // Memo
 };
 
 // The current values of every control, shared by the engine's handlers and the windows.
@@ -35,6 +37,8 @@ struct ControlDef {
 class Controls {
  public:
   using Listener = std::function<void(const std::string& name)>;
+  // Lines were appended to a memo; `firstNew` is the index of the first of them.
+  using AppendListener = std::function<void(const std::string& name, std::size_t firstNew)>;
 
   // Adds a control with its default; a name defined before is refused (std::logic_error).
   void define(const ControlDef& def);
@@ -58,7 +62,9 @@ class Controls {
   // check boxes 0 or 1, memos lines separated by "\n". False when the text does not fit.
   bool assign(std::string_view name, std::string_view value);
 
-  int subscribe(Listener listener);
+  // A subscriber with an append listener hears of appended lines through it alone, so it
+  // can show just the new lines; without one, an append is a change like any other.
+  int subscribe(Listener listener, AppendListener appended = {});
   void unsubscribe(int id);
 
  private:
@@ -70,12 +76,17 @@ class Controls {
     bool enabled = true;
     std::vector<std::string> lines;
   };
+  struct Subscriber {
+    Listener changed;
+    AppendListener appended;
+  };
   Value& get(std::string_view name);
   const Value& get(std::string_view name) const;
   void changed(const std::string& name);
+  void appended(const std::string& name, std::size_t firstNew);
 
   std::map<std::string, Value, std::less<>> values_;
-  std::map<int, Listener> listeners_;
+  std::map<int, Subscriber> listeners_;
   int nextListener_ = 1;
 };
 

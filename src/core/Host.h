@@ -67,6 +67,9 @@ class Host {
   virtual void checkpoint(std::string_view /*loop*/, long long /*step*/) {}
 
   virtual void message(std::string_view text, std::string_view caption) = 0;
+  // A command could not do what it was asked (a file not written, read or opened): shown as
+  // a message; the command line also remembers it for its exit status.
+  virtual void failure(std::string_view text, std::string_view caption) { message(text, caption); }
   virtual Answer ask(std::string_view text, std::string_view caption, Buttons buttons) = 0;
 
   virtual void setHiddenFX(std::string_view text) = 0;

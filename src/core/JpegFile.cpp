@@ -9,6 +9,9 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "core/PictureLimits.h"
+#include "core/RegularFile.h"
+
 namespace vorlane {
 namespace {
 
@@ -110,7 +113,78 @@ bool compress(const Raster& raster, std::string& out, std::string& error) {
   return true;
 }
 
+// ---- reading ------------------------------------------------------------------------------
+
+// A compressed picture is smaller than the largest picture's raw pixels.
+constexpr std::size_t kMaxJpegFileBytes = kMaxPicturePixels * 3;
+
+// Why a picture cannot be taken, found after the header was read; null when it can.
+const char* refusedSize(const jpeg_decompress_struct& info) {
+  if (!pictureSizeAllowed(info.image_width, info.image_height)) return "picture too large";
+  return nullptr;
+}
+
+void readRows(jpeg_decompress_struct& info, Raster& raster) {
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = raster.row(static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+}
+
+// Decompresses into `raster`; false with `error` set when libjpeg gives up or the picture is
+// refused. No object with a destructor lives in
+// this frame between setjmp and the jumps.
+bool decompress(const std::string& bytes, Raster& raster, std::string& error) {
+  jpeg_decompress_struct info;
+  JumpingErrorManager errors;
+  info.err = jpeg_std_error(&errors.base);
+  errors.base.error_exit = jumpOnError;
+  errors.base.output_message = ignoreMessage;
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&info);
+    error = errors.message;
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  if (const char* refused = refusedSize(info)) {
+    jpeg_destroy_decompress(&info);
+    error = refused;
+    return false;
+  }
+  info.out_color_space = JCS_EXT_BGR;  // the raster's byte order
+  jpeg_start_decompress(&info);
+  try {
+    raster.setSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  } catch (const std::bad_alloc&) {
+    jpeg_destroy_decompress(&info);
+    error = "not enough memory for the picture";
+    return false;
+  }
+  readRows(info, raster);
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
 }  // namespace
+
+JpegReadResult readJpeg(const std::filesystem::path& path, Raster& raster) {
+  JpegReadResult result;
+  const ReadResult file = readRegularFile(path, kMaxJpegFileBytes);
+  if (!file.ok) {
+    result.error = file.error;
+    return result;
+  }
+  Raster decoded;
+  if (!decompress(file.bytes, decoded, result.error)) return result;
+  decoded.canvas().copyStateFrom(raster.canvas());
+  raster = std::move(decoded);
+  result.ok = true;
+  return result;
+}
 
 WriteResult writeJpeg(const std::filesystem::path& path, const Raster& raster) {
   if (raster.empty()) return {false, "the picture is empty"};

@@ -18,10 +18,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "MGVRG:4", "Earth Viewed from Moon"},
     {"TMathForm", "MGCirclesRG:1", "Apolliania's Circles [1..8]"},
     {"TMathForm", "MGCirclesRG:2", "Pharoah's Collar Boned"},
-    // Math Graphics pages
-    {"TMathForm", "page:Population", "&Population"},
-    {"TMathForm", "page:RandomPage", "&Random"},
-    {"TMathForm", "page:DIY", "DI&Y"},
 };
 
 }  // namespace

@@ -51,6 +51,16 @@ std::string NextFreeFileName(std::string name) {
   return name;
 }
 
+std::string numberedPictureName(const std::string& file) {
+  const fs::path path(file);
+  const std::string name = path.filename().string();
+  if (hasCounter(name)) return file;
+  std::string stem = path.stem().string().substr(0, 8);
+  stem.resize(8, '_');
+  const std::string extension = path.has_extension() ? path.extension().string() : ".BMP";
+  return (path.parent_path() / (stem + "000" + extension)).string();
+}
+
 void MakeUniqueImageName(Session& s) {
   std::string& file = s.state.ImageFileName;
   if (!fileExists(file)) return;

@@ -12,6 +12,12 @@ struct Session;
 // without a counter is returned as it is.
 std::string NextFreeFileName(std::string name);
 
+// A name with a counter for a picture file: the name itself when it has one, otherwise the
+// first eight characters of its stem (padded with "_") + "000" + its extension, in the same
+// folder: "spiral.bmp" gives "spiral__000.bmp". The sixth character, which tells set pictures
+// from point pictures, stays.
+std::string numberedPictureName(const std::string& file);
+
 // When ImageFileName exists, advances its counter to the first free name (made absolute
 // against the current folder); reports "DID NOT!! change File Name" when none is free.
 void MakeUniqueImageName(Session& s);

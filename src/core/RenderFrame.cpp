@@ -81,10 +81,12 @@ void WaitForPictureClick(Session& s) {
   s.state.StopRequested = 0;
   s.state.JobActive = 1;
   s.host.pictureChanged();
+  s.host.setHintPanel(kClickForNextView);
   while (s.state.StopRequested == 0) {
     s.host.stopPoint(StopPoint::Wait);
     s.host.processEvents();
   }
+  s.host.setHintPanel("");
 }
 
 int progressPercent(int row, int rows) {

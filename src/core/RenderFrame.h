@@ -33,8 +33,10 @@ class ClickStopLoop {
   Session& s_;
 };
 
-// The same protocol with an empty step: returns after the next click on the picture.
+// The same protocol with an empty step: returns after the next click on the picture. The
+// hint panel tells what the click does while the wait lasts.
 void WaitForPictureClick(Session& s);
+inline constexpr const char* kClickForNextView = "Click the picture for the next view";
 
 // The progress bar's position at step `row` of `rows`: round(row / (rows - 1) * 100).
 int progressPercent(int row, int rows);

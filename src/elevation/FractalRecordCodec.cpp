@@ -1,15 +1,13 @@
 #include "elevation/FractalRecordCodec.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <system_error>
-#include <vector>
 
+#include "core/AtomicFile.h"
 #include "core/ExtendedCodec.h"
 #include "core/NumberText.h"
 #include "core/ProgramState.h"
+#include "core/RegularFile.h"
 #include "core/Rounding.h"
 #include "elevation/ElevationModel.h"
 
@@ -29,12 +27,13 @@ bool toInt32(long double v, std::int32_t& out) {
   return true;
 }
 
-bool checkValues(const FractalRecordValues& r, int imageWidth, std::string& problem) {
-  if (r.Iterations < 0) {
-    problem = "a negative iteration count (" + intToText(r.Iterations) + ")";
-  } else if (r.FractalResumeColumn < 0 || r.FractalResumeColumn >= imageWidth) {
+// Any iteration count a run took is taken back; column 0 (nothing computed yet) fits every
+// picture.
+bool checkValues(const FractalRecordValues& r, int pictureWidth, std::string& problem) {
+  if (r.FractalResumeColumn < 0 ||
+      (r.FractalResumeColumn > 0 && r.FractalResumeColumn >= pictureWidth)) {
     problem = "a resume column (" + intToText(r.FractalResumeColumn) +
-              ") outside the picture's columns 0.." + intToText(imageWidth - 1);
+              ") outside the picture's columns 0.." + intToText(pictureWidth - 1);
   } else if (!ElevationModel::possibleSize(r.ElevationWidth, r.ElevationHeight)) {
     problem = "an impossible elevation size (" + intToText(r.ElevationWidth) + " x " +
               intToText(r.ElevationHeight) + ")";
@@ -76,7 +75,7 @@ FractalRecordBytes encodeFractalRecord(const ProgramState& st, const ElevationMo
 }
 
 std::optional<FractalRecordValues> decodeFractalRecord(std::span<const std::uint8_t> bytes,
-                                                       int imageWidth, std::string& problem) {
+                                                       int pictureWidth, std::string& problem) {
   if (bytes.size() != kFractalRecordSize) {
     problem = intToText(static_cast<long long>(bytes.size())) + " bytes instead of 150";
     return std::nullopt;
@@ -99,30 +98,27 @@ std::optional<FractalRecordValues> decodeFractalRecord(std::span<const std::uint
       return std::nullopt;
     }
   }
-  if (!checkValues(r, imageWidth, problem)) return std::nullopt;
+  if (!checkValues(r, pictureWidth, problem)) return std::nullopt;
   return r;
 }
 
-std::optional<FractalRecordValues> readFractalRecordFile(const fs::path& file, int imageWidth,
+std::optional<FractalRecordValues> readFractalRecordFile(const fs::path& file, int pictureWidth,
                                                          std::string& problem) {
-  std::error_code ec;
-  const std::uintmax_t size = fs::file_size(file, ec);
-  if (ec) {
-    problem = file.string() + ": " + ec.message();
+  // One byte more than a record, so that a longer file shows as one; regular files only.
+  const ReadResult read = readRegularFile(file, kFractalRecordSize + 1);
+  if (!read.ok) {
+    problem = fileErrorText(file, read.error);
     return std::nullopt;
   }
-  if (size != kFractalRecordSize) {
-    problem = file.string() + " is not a fractal record: " + std::to_string(size) +
-              " bytes instead of 150.";
+  if (read.bytes.size() != kFractalRecordSize) {
+    problem = file.string() + " is not a fractal record: " +
+              (read.bytes.size() < kFractalRecordSize ? std::to_string(read.bytes.size()) + " bytes"
+                                                      : std::string("more bytes")) +
+              " instead of 150.";
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes(kFractalRecordSize);
-  std::ifstream in(file, std::ios::binary);
-  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), kFractalRecordSize)) {
-    problem = file.string() + ": " + std::strerror(errno);
-    return std::nullopt;
-  }
-  auto values = decodeFractalRecord(bytes, imageWidth, problem);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(read.bytes.data());
+  auto values = decodeFractalRecord({data, read.bytes.size()}, pictureWidth, problem);
   if (!values)
     problem = file.string() + " is not a sound fractal record: it holds " + problem + ".";
   return values;

@@ -30,14 +30,16 @@ struct FractalRecordValues {
 std::filesystem::path companionFile(const std::string& imageFile, const char* extension);
 
 FractalRecordBytes encodeFractalRecord(const ProgramState& st, const ElevationModel& e);
-// Decodes and checks a record for a picture `imageWidth` wide; empty with the reason in
-// `problem` when the bytes are not a sound record.
+// Decodes and checks a record for a picture `pictureWidth` wide (the picture it lies beside,
+// whatever the Image Size); empty with the reason in `problem` when the bytes are not a sound
+// record: a value that is no finite number, an integer beyond 32 bits, a resume column outside
+// the picture, an elevation size no grid has. Other values are taken as they are.
 std::optional<FractalRecordValues> decodeFractalRecord(std::span<const std::uint8_t> bytes,
-                                                       int imageWidth, std::string& problem);
-// Reads and decodes the record file `file`; empty with the whole message in `problem` when
-// it cannot be read or holds no sound record.
+                                                       int pictureWidth, std::string& problem);
+// Reads and decodes the record file `file` (a regular file only); empty with the whole
+// message in `problem` when it cannot be read or holds no sound record.
 std::optional<FractalRecordValues> readFractalRecordFile(const std::filesystem::path& file,
-                                                         int imageWidth, std::string& problem);
+                                                         int pictureWidth, std::string& problem);
 // Puts the values back into the parameter block and the elevation metadata.
 void applyFractalRecord(const FractalRecordValues& r, ProgramState& st, ElevationModel& e);
 

@@ -131,7 +131,7 @@ bool LoadElevationModel(Session& s, const fs::path& grid) {
   } else if (fileExists(recordFile)) {
     loaded = fromRecord(s, recordFile, problem);
   } else {
-    s.host.message("Mountain MetaData file not found", kProgramCaption);
+    s.host.failure("Mountain MetaData file not found", kProgramCaption);
     return false;
   }
   if (loaded && !sizeIsSound(*loaded, problem)) loaded.reset();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/AtomicFile.h"
 #include "core/Codefx.h"
 #include "core/ErrorReport.h"
 #include "core/FileNames.h"
@@ -44,8 +45,8 @@ ModelFileLines modelFileOf(const Session& s, const ElevationModel& m) {
           intToText(c.index(dem::kView))};
 }
 
-void report(Session& s, const WriteResult& written) {
-  if (!written.ok) generalErrorReport(s.host, written.error);
+void report(Session& s, const fs::path& file, const WriteResult& written) {
+  if (!written.ok) generalErrorReport(s.host, fileErrorText(file, written.error));
 }
 
 }  // namespace
@@ -72,14 +73,14 @@ void ESaveClick(Session& s) {
   s.state.ImageFileName = file.string();
   s.controls.setText(dem::kFileName, file.string());
   if (extension == ".VLM") {
-    report(s, writeModelFile(file, modelFileOf(s, m)));
+    report(s, file, writeModelFile(file, modelFileOf(s, m)));
     return;
   }
   const FractalRecordBytes bytes = encodeFractalRecord(s.state, m);
-  const WriteResult written =
-      writeWholeFile(companionFile(file.string(), ".RCD"),
-                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  report(s, written);
+  const fs::path record = companionFile(file.string(), ".RCD");
+  const WriteResult written = writeWholeFile(
+      record, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  report(s, record, written);
   if (written.ok) s.state.FractalCaller = 66;  // as WriteFractalRecord leaves it
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/AtomicFile.h"
 #include "core/ErrorReport.h"
 #include "core/FileNames.h"
 #include "core/NumberText.h"
@@ -84,7 +85,7 @@ bool writeHeldGrid(Session& s, int columns, int rows) {
     measureColumn(m, i, rows);
   }
   const WriteResult written = writeWholeFile(file, bytes);
-  if (!written.ok) generalErrorReport(s.host, written.error);
+  if (!written.ok) generalErrorReport(s.host, fileErrorText(file, written.error));
   return written.ok;
 }
 
@@ -115,7 +116,7 @@ void MtnsSaveClick(Session& s) {
   FinishRender(s);
   if (!generated) return;
   const WriteResult written = writeModelFile(file, mountainModelFile(s, m));
-  if (!written.ok) generalErrorReport(s.host, written.error);
+  if (!written.ok) generalErrorReport(s.host, fileErrorText(file, written.error));
   m.ContourInterval = 0;
   m.ElevationColoring = 0;
 }

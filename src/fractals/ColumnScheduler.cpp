@@ -1,6 +1,7 @@
 #include "fractals/ColumnScheduler.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace vorlane {
 
@@ -9,7 +10,8 @@ int ColumnScheduler::threadsFor(int setting) {
   return std::max(1U, std::thread::hardware_concurrency());
 }
 
-ColumnScheduler::ColumnScheduler(int first, int end, int rows, int threads, Compute compute)
+ColumnScheduler::ColumnScheduler(int first, int end, int rows, int threads, Compute compute,
+                                 const StartThread& startThread)
     : first_(first),
       end_(std::max(first, end)),
       rows_(std::max(rows, 0)),
@@ -17,15 +19,24 @@ ColumnScheduler::ColumnScheduler(int first, int end, int rows, int threads, Comp
       next_(first),
       taken_(first) {
   const int columns = end_ - first_;
-  const int workers = threads >= 2 ? std::min(threads, std::max(columns, 1)) : 0;
+  const int workers = columns > 0 ? std::min(std::max(threads, 1), columns) : 0;
   ring_ = std::max(1, std::min(columns, std::max(32, 8 * workers)));
   cells_.assign(static_cast<std::size_t>(ring_) * rows_, ColumnCell{});
   slotColumn_.assign(static_cast<std::size_t>(ring_), -1);
-  try {
-    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
-  } catch (...) {
-    stopWorkers();
-    throw;
+  startWorkers(workers, startThread);
+}
+
+// Starts as many workers as the system allows, up to `count`; with none, take() computes.
+void ColumnScheduler::startWorkers(int count, const StartThread& startThread) {
+  for (int i = 0; i < count; ++i) {
+    try {
+      if (startThread)
+        workers_.push_back(startThread([this] { work(); }));
+      else
+        workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+      break;
+    }
   }
 }
 
@@ -38,6 +49,7 @@ void ColumnScheduler::stopWorkers() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
+  cancelled_.store(true, std::memory_order_relaxed);
   slotFreed_.notify_all();
   columnDone_.notify_all();
   for (std::thread& t : workers_)
@@ -46,6 +58,7 @@ void ColumnScheduler::stopWorkers() {
 }
 
 void ColumnScheduler::work() {
+  detail::columnCancelFlag = &cancelled_;
   for (;;) {
     int column = 0;
     {
@@ -72,7 +85,7 @@ void ColumnScheduler::work() {
   }
 }
 
-const ColumnCell* ColumnScheduler::take(int column) {
+const ColumnCell* ColumnScheduler::take(int column, std::chrono::milliseconds wait) {
   if (workers_.empty()) {
     compute_(column, slot(column));
     return slot(column);
@@ -82,9 +95,15 @@ const ColumnCell* ColumnScheduler::take(int column) {
     taken_ = column;
     slotFreed_.notify_all();
   }
-  columnDone_.wait(lock, [&] { return failure_ || slotColumn_[ringIndex(column)] == column; });
+  if (!columnDone_.wait_for(lock, wait, [&] { return ready(column); })) return nullptr;
   if (failure_) std::rethrow_exception(failure_);
   return slot(column);
+}
+
+const ColumnCell* ColumnScheduler::take(int column) {
+  const ColumnCell* cells = nullptr;
+  while (cells == nullptr) cells = take(column, std::chrono::hours(1));
+  return cells;
 }
 
 }  // namespace vorlane

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fractals/ColumnScheduler.h"
 #include "fractals/DragonLanes.h"
 #include "fractals/PointColumn.h"
 
@@ -42,7 +43,7 @@ class SetColumn {
   }
 
   void run() {
-    while (copyIntoIdleLane()) {
+    while (!columnCancelled() && copyIntoIdleLane()) {
       const int rounds = std::min(limit_ - t_.n[0], limit_ - t_.n[1]);
       if (rounds > 0) {
         runDragonSetRounds(t_, rounds);

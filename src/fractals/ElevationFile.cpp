@@ -1,12 +1,10 @@
 #include "fractals/ElevationFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "core/AtomicFile.h"
 #include "core/ErrorReport.h"
 #include "core/RenderFrame.h"
 #include "core/Session.h"
@@ -15,38 +13,32 @@
 
 namespace vorlane {
 
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-bool failed(Session& s, const std::string& file) {
-  generalErrorReport(s.host, file + ": " + std::strerror(errno));
-  return false;
-}
-
-}  // namespace
-
 bool WriteElevationFile(Session& s) {
   s.host.setHintPanel("Saving Mandelbrot 3D to disk");
   s.host.processEvents();
   const std::string name = companionFile(s.state.ImageFileName, ".BIN").string();
-  File file(std::fopen(name.c_str(), "wb"));
-  if (!file) return failed(s, name);
   ElevationModel& model = elevationModel(s);
-  std::vector<unsigned char> bytes;
-  // Events served between columns may resize the grid: each column reads it afresh.
-  for (int c = 0; c < model.gridWidth; ++c) {
-    s.host.setProgress(true, progressPercent(c, s.state.ImageWidth));
-    s.host.processEvents();
-    if (c >= model.gridWidth) break;
-    encodeGridColumn(model, c, bytes);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-      return failed(s, name);
+  std::string bytes;
+  std::vector<unsigned char> column;
+  try {
+    // Events served between columns may resize the grid: each column reads it afresh.
+    for (int c = 0; c < model.gridWidth; ++c) {
+      s.host.setProgress(true, progressPercent(c, s.state.ImageWidth));
+      s.host.processEvents();
+      if (c >= model.gridWidth) break;
+      encodeGridColumn(model, c, column);
+      bytes.append(column.begin(), column.end());
+    }
+  } catch (const std::bad_alloc&) {
+    generalErrorReport(s.host, fileErrorText(name, "not enough memory to write the grid"));
+    return false;
   }
-  if (std::fclose(file.release()) != 0) return failed(s, name);
+  // Written whole: a failure leaves the earlier file of that name as it was.
+  const WriteResult written = writeWholeFile(name, bytes);
+  if (!written.ok) {
+    generalErrorReport(s.host, fileErrorText(name, written.error));
+    return false;
+  }
   model.ElevationFileName = name;
   model.releaseGrid();
   return true;

@@ -10,8 +10,10 @@ namespace vorlane {
 
 struct Session;
 
-// The name under which a run's columns reach Host::checkpoint.
+// The names under which a run's columns reach Host::checkpoint: before a column, and while
+// the run waits for a column that takes long.
 inline constexpr const char* kColumnCheckpoint = "column";
+inline constexpr const char* kColumnWaitCheckpoint = "column wait";
 
 // The parameters of one run, copied when the column loop starts, so that commands served
 // while events are processed (a point pick, another run) cannot change what is computed.
@@ -28,7 +30,7 @@ struct RunSnapshot {
   long double Q = 0;  // FHQ
   ColourContext colours;
   // Set generators: y[r] = y[r - 1] - dy from FYMax, and the column coordinate that starts at
-  // FXMin + dx * firstColumn and grows by dx per column (indexed by column).
+  // FXMin in column 0 and grows by dx per column (indexed by column).
   std::vector<long double> rowY;
   std::vector<long double> columnX;
 };
@@ -54,6 +56,9 @@ struct EscapeTimeGenerator {
 
 // The frame every escape-time run follows: prepare the picture, take the parameters, compute
 // the columns with progress and a stop by key, save the picture with its record, report.
+// A stop saves the columns computed so far; a completion (a resume column after set
+// selection) keeps the columns of the picture on show before that column and runs at its
+// size, so that a stopped and completed picture is the picture of an uninterrupted run.
 void runEscapeTime(Session& s, const EscapeTimeGenerator& generator);
 
 // The snapshot a run takes of the parameter block for a picture of width x height.

@@ -19,9 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The width of the picture a record was opened with: the full picture when zoomed.
+int pictureWidth(const Session& s) {
+  return s.state.ZoomActive ? s.BackupBitmap.width() : s.ImageSurface.width();
+}
+
 bool readRecordInto(Session& s, const fs::path& file) {
   std::string problem;
-  const auto values = readFractalRecordFile(file, s.state.ImageWidth, problem);
+  const auto values = readFractalRecordFile(file, pictureWidth(s), problem);
   if (!values) {
     generalErrorReport(s.host, problem);
     return false;
@@ -34,17 +39,21 @@ bool readRecordInto(Session& s, const fs::path& file) {
 
 bool WriteFractalRecord(Session& s) {
   const char* extension = fractalState(s).FractalKeyStop == 1 ? ".TMP" : ".RCD";
+  const fs::path file = companionFile(s.state.ImageFileName, extension);
   const FractalRecordBytes bytes = encodeFractalRecord(s.state, elevationModel(s));
-  const WriteResult written =
-      writeWholeFile(companionFile(s.state.ImageFileName, extension),
-                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const WriteResult written = writeWholeFile(
+      file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!written.ok) {
-    generalErrorReport(s.host, written.error);
+    generalErrorReport(s.host, fileErrorText(file, written.error));
     return false;
   }
+  recordWritten(s);
+  return true;
+}
+
+void recordWritten(Session& s) {
   s.state.FractalCaller = kFileWriteCaller;
   LogFractalState(s);
-  return true;
 }
 
 bool ReadFractalRecord(Session& s) {
@@ -56,7 +65,7 @@ bool ReadFractalRecord(Session& s) {
   } else if (fs::exists(temp, ec)) {
     if (!readRecordInto(s, temp)) return false;
     if (!fs::remove(temp, ec) && ec) {
-      generalErrorReport(s.host, temp.string() + ": " + ec.message());
+      generalErrorReport(s.host, fileErrorText(temp, ec.message()));
       return false;
     }
   } else {

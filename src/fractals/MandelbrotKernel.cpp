@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fractals/ColumnScheduler.h"
 #include "fractals/MandelbrotLanes.h"
 
 namespace vorlane {
@@ -54,7 +55,7 @@ class Column {
   }
 
   void run() {
-    while (copyIntoIdleLanes()) {
+    while (!columnCancelled() && copyIntoIdleLanes()) {
       int rounds = limit_;
       for (int l = 0; l < 3; ++l) {
         startRow_[l] = t_.row[l];

@@ -27,6 +27,13 @@ RunSetup selectNewton(Session& s) {
   return {};
 }
 
+// Orbits of a million steps and more check now and then whether their column is still wanted.
+constexpr long long kStepsBetweenChecks = 1 << 16;
+
+bool givenUp(long long n) {
+  return n % kStepsBetweenChecks == 0 && columnCancelled();
+}
+
 int stepCount(long long n) {
   return static_cast<int>(std::min<long long>(n, INT_MAX));
 }
@@ -59,7 +66,7 @@ Colour rangerColour(const ColourContext& k, NewtonKind kind, Basin basin, int n)
 template <NewtonKind kind>
 void newtonKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
   const long double x = run.FXMin + column * run.dx;
-  for (int r = 0; r < run.height; ++r) {
+  for (int r = 0; r < run.height && !columnCancelled(); ++r) {
     const long double y = run.FYMax - r * run.dy;
     const NewtonOutcome o =
         kind == NewtonKind::Lobster
@@ -80,7 +87,7 @@ NewtonOutcome lobsterOrbit(double x, double y, int limit) {
   double px = 42, py = 42;
   long long n = 0;  // up to limit + 1 steps, so wider than the limit
   bool converged = false;
-  while (n <= limit && !converged) {
+  while (n <= limit && !converged && !givenUp(n)) {
     const double x2 = x * x;
     const double y2 = y * y;
     double d = ((x2 - y2) * (x2 - y2) + 4 * x2 * y2) * 3;
@@ -101,7 +108,7 @@ NewtonOutcome newtonOrbit(long double x, long double y, int limit) {
   float px = 42, py = 42;
   long long n = 0;
   bool converged = false;
-  while (n <= limit && !converged) {
+  while (n <= limit && !converged && !givenUp(n)) {
     const long double x2 = x * x;
     const long double y2 = y * y;
     const long double h = 3 * x2 - 3 * y2 - 2;

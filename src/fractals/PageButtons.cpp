@@ -22,13 +22,23 @@ char pictureClass(const std::string& imageFile) {
   return name.size() >= 6 ? name[5] : '\0';
 }
 
+// A typed name that is an existing file is replaced only when the person says so.
+bool mayReplace(Session& s, const std::string& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;
+  return s.host.ask(file + "\r\nexists already. Replace it?", kProgramCaption, Buttons::YesNo) ==
+         Answer::Yes;
+}
+
 }  // namespace
 
 void savePictureUnderTypedName(Session& s, const char* page) {
   const FractalPage& p = fractalPage(page);
-  s.state.ImageFileName = s.controls.text(pageControl(p, "SaveEdit"));
-  const WriteResult written = writeBmp(s.state.ImageFileName, s.ImageSurface);
-  if (!written.ok) return generalErrorReport(s.host, written.error);
+  const std::string file = s.controls.text(pageControl(p, "SaveEdit"));
+  if (!mayReplace(s, file)) return;
+  s.state.ImageFileName = file;
+  const WriteResult written = writeBmp(file, s.ImageSurface);
+  if (!written.ok) return generalErrorReport(s.host, fileErrorText(file, written.error));
   if (std::strcmp(page, "FDO") == 0) return;
   s.controls.setText(pageControl(p, "FileEdit"), s.state.ImageFileName);
   s.controls.setText(pageControl(p, "SaveEdit"), s.state.ImageFileName);

@@ -34,7 +34,7 @@ RunSetup selectPhoenixPoints(Session& s) {
 void phoenixSetKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
   const long double p = run.columnX[column];
   const Colour upper = run.colours.colors256[255];
-  for (int r = 0; r < run.height; ++r) {
+  for (int r = 0; r < run.height && !columnCancelled(); ++r) {
     const PhoenixOrbit o = phoenixOrbitWithShortcut(0, 0, p, run.rowY[r], run.iterations);
     cells[r] = {o.n, setFamilyColour(run.colours, o.n, o.zx, o.px, upper).value_or(kKeepPixel)};
   }
@@ -43,7 +43,7 @@ void phoenixSetKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
 // One pair P, Q; the start is transposed: the row's coordinate is the real part.
 void phoenixPointKernel(const RunSnapshot& run, int column, ColumnCell* cells) {
   const long double zy = run.FXMin + column * run.dx;
-  for (int r = 0; r < run.height; ++r) {
+  for (int r = 0; r < run.height && !columnCancelled(); ++r) {
     const PhoenixOrbit o =
         phoenixOrbitWithShortcut(run.FYMax - r * run.dy, zy, run.P, run.Q, run.iterations);
     cells[r] = {o.n,

@@ -24,7 +24,7 @@ void markBoxAndKeepCopy(Session& s, const Rect& box) {
   canvas.copyMode = mode;
   s.host.pictureChanged();
   const WriteResult written = writeBmp(kTempFile, s.ImageSurface);
-  if (!written.ok) generalErrorReport(s.host, written.error);
+  if (!written.ok) generalErrorReport(s.host, fileErrorText(kTempFile, written.error));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fractals/ColumnScheduler.h"
 #include "fractals/JuliaLanes.h"
 
 namespace vorlane {
@@ -43,7 +44,7 @@ class PointColumn {
   }
 
   void run() {
-    while (copyIntoIdleLanes()) {
+    while (!columnCancelled() && copyIntoIdleLanes()) {
       int rounds = limit_;
       for (int l = 0; l < K; ++l) rounds = std::min(rounds, limit_ - t_.n[l]);
       if (rounds > 1) {

@@ -1,12 +1,12 @@
 #include "fractals/RecorderCommands.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/AtomicFile.h"
 #include "core/ErrorReport.h"
+#include "core/RegularFile.h"
 #include "core/Session.h"
 
 namespace vorlane {
@@ -14,6 +14,8 @@ namespace vorlane {
 namespace {
 
 constexpr const char* kMemo = "Memo1";
+// The memo shows text files of a few kilobytes; more than this is refused.
+constexpr std::size_t kLongestText = 16 * 1024 * 1024;
 constexpr const char* kRecordFilter =
     "All|*.*|BMP (*.BMP)|*.BMP|Record (*.RCD)|*.RCD|Temp (*.TMP)|*.TMP|Text (*.TXT)|*.TXT|"
     "RTF (*.RTF)|*.RTF";
@@ -31,8 +33,22 @@ std::vector<std::filesystem::path> chooseFile(Session& s, FileDialogRequest::Kin
   return s.host.fileDialog(request);
 }
 
-void reportFileError(Session& s, const std::filesystem::path& file) {
-  generalErrorReport(s.host, file.string() + ": " + std::strerror(errno));
+void reportFileError(Session& s, const std::filesystem::path& file, std::string_view reason) {
+  generalErrorReport(s.host, fileErrorText(file, reason));
+}
+
+// The lines of a text, each without its CR LF or LF.
+std::vector<std::string> textLines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
 }
 
 }  // namespace
@@ -40,24 +56,19 @@ void reportFileError(Session& s, const std::filesystem::path& file) {
 void RecordOpenerClick(Session& s) {
   const auto chosen = chooseFile(s, FileDialogRequest::Kind::Open, kRecordFilter);
   if (chosen.empty()) return;
-  std::ifstream in(chosen.front(), std::ios::binary);
-  if (!in) return reportFileError(s, chosen.front());
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-  }
-  if (in.bad()) return reportFileError(s, chosen.front());
-  s.controls.setLines(kMemo, std::move(lines));
+  const ReadResult read = readRegularFile(chosen.front(), kLongestText);
+  if (!read.ok) return reportFileError(s, chosen.front(), read.error);
+  s.controls.setLines(kMemo, textLines(read.bytes));
 }
 
 void RecordSaverClick(Session& s) {
   const auto chosen = chooseFile(s, FileDialogRequest::Kind::Save, kSaveFilter);
   if (chosen.empty()) return;
-  std::ofstream out(chosen.front(), std::ios::binary | std::ios::trunc);
-  for (const std::string& line : s.controls.lines(kMemo)) out << line << "\r\n";
-  out.close();
-  if (!out) reportFileError(s, chosen.front());
+  std::string text;
+  for (const std::string& line : s.controls.lines(kMemo)) text += line + "\r\n";
+  // Written whole: a failure leaves an earlier file of that name as it was.
+  const WriteResult written = writeWholeFile(chosen.front(), text);
+  if (!written.ok) reportFileError(s, chosen.front(), written.error);
 }
 
 void RecordPrintClick(Session& s) {

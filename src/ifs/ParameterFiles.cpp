@@ -33,7 +33,7 @@ void reportFailure(Session& s, std::string_view what, const fs::path& file,
   text += file.string();
   text += ": ";
   text += reason;
-  s.host.message(text, kOpenError);
+  s.host.failure(text, kOpenError);
 }
 
 void reportReadFailure(Session& s, const fs::path& file, std::string_view reason) {
@@ -47,6 +47,12 @@ bool fileExists(const fs::path& file) {
 
 // Up to `limit` bytes from the start of the file; false with the system's reason.
 bool readStart(const fs::path& file, std::size_t limit, std::string& bytes, std::string& reason) {
+  // Regular files only: a FIFO or device would block the program or never end.
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    reason = "not a regular file";
+    return false;
+  }
   errno = 0;
   std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
   if (!in) {

@@ -12,20 +12,40 @@
 #include "core/Session.h"
 #include "fractals/FractalPages.h"
 #include "fractals/FractalRecord.h"
+#include "fractals/FractalState.h"
 #include "fractals/ImageSaving.h"
 
 namespace vorlane {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kLoadingTitle = "Vorlane: Math Graphics";
+constexpr const char* kOpenFilter = "bmp images (*.bmp)|*.BMP|jpeg images (*.jpg)|*.JPG;*.JPEG";
+
+struct Loaded {
+  bool ok = false;
+  bool trueColour = false;  // a 24-bit BMP, which may carry a fractal record
+  std::string error;
+};
+
+Loaded decodeFile(const fs::path& file, Raster& into) {
+  const std::string ext = upperExtension(file);
+  if (ext == ".JPG" || ext == ".JPEG") {
+    const JpegReadResult read = readJpeg(file, into);
+    return {read.ok, false, read.error};
+  }
+  const BmpReadResult read = readBmp(file, into);
+  return {read.ok, read.trueColour(), read.error};
+}
 
 // Decodes the file into the picture, with the loading-progress titles. The picture is left
 // as it was when the file cannot be read.
-BmpReadResult loadPicture(Session& s, const std::filesystem::path& file) {
+Loaded loadPicture(Session& s, const fs::path& file) {
   s.host.setMainTitle(kLoadingTitle);
   Raster loaded;
-  const BmpReadResult result = readBmp(file, loaded);
+  const Loaded result = decodeFile(file, loaded);
   if (result.ok) {
     s.host.setMainTitle(std::string(kLoadingTitle) + " working... 100%");
     // A zoomed view would bring the old picture back on UnZoom.
@@ -37,11 +57,12 @@ BmpReadResult loadPicture(Session& s, const std::filesystem::path& file) {
   return result;
 }
 
+// The opened file is never the name a later save writes to: the next run gets a fresh
+// numbered name (a name without a counter gets one). Then the pick its kind allows is armed.
 void armPick(Session& s) {
   ProgramState& st = s.state;
-  const std::string tmp = withExtension(st.ImageFileName, ".TMP");
-  std::error_code ec;
-  if (!std::filesystem::exists(tmp, ec)) MakeUniqueImageName(s);
+  st.ImageFileName = numberedPictureName(st.ImageFileName);
+  MakeUniqueImageName(s);
   const std::string name = fileNameOnly(st.ImageFileName);
   if (name.size() >= 6 && name[5] == 'P') st.JuliaMode = 1;
   if (st.JuliaMode)
@@ -50,37 +71,54 @@ void armPick(Session& s) {
     st.FractalBoxPick = 1;
 }
 
+// Pictures are opened and saved where they are written: the current folder.
+fs::path pictureFolder() {
+  std::error_code ec;
+  return fs::current_path(ec);
+}
+
 }  // namespace
 
 bool OpenImageFile(Session& s, const std::string& title, const std::string& proposedName) {
   ProgramState& st = s.state;
+  if (fractalState(s).runsActive > 0) {
+    // The run would save its picture under the opened picture's name and record.
+    s.host.failure(kOpenDuringRun, kProgramCaption);
+    return false;
+  }
   FileDialogRequest request;
   request.title = title;
-  request.filter = "bmp images (*.bmp)|*.BMP";
+  request.filter = kOpenFilter;
   request.fileName = proposedName;
-  request.initialFolder = st.ProgramFolder;
+  request.initialFolder = pictureFolder();
   request.mustExist = true;
   const auto chosen = s.host.fileDialog(request);
   if (chosen.empty()) return false;
   const std::string file = chosen.front().string();
-  if (upperExtension(file) != ".BMP") {
-    s.host.message("No can do\r\n" + file + "\r\n" + " is not a .BMP file", kProgramCaption);
+  const std::string ext = upperExtension(file);
+  if (ext != ".BMP" && ext != ".JPG" && ext != ".JPEG") {
+    s.host.failure("No can do\r\n" + file + "\r\n" + " is not a .BMP file", kProgramCaption);
     return false;
   }
-  const BmpReadResult loaded = loadPicture(s, file);
+  const Loaded loaded = loadPicture(s, file);
   if (!loaded.ok) {
-    generalErrorReport(s.host, file + ": " + loaded.error);
+    generalErrorReport(s.host, fileErrorText(file, loaded.error));
     return false;
   }
-  if (!loaded.trueColour()) {
-    // Shown, but not taken as the current picture: a later save must not replace that file.
-    s.host.message("No can do... Trouble in the water\r\n" + file + "\r\n" +
+  // A JPEG is shown only, like a BMP that is not true colour: it is not taken as the current
+  // picture, so a later save never replaces it.
+  if (ext != ".BMP") return false;
+  if (!loaded.trueColour) {
+    s.host.failure("No can do... Trouble in the water\r\n" + file + "\r\n" +
                        " is not a True Color BMP file" + "\r\n" + "Please Select a different file",
                    kProgramCaption);
     return false;
   }
   st.ImageFileName = file;
-  ReadFractalRecord(s);
+  std::error_code ec;
+  fractalState(s).openedPicture = fs::absolute(file, ec);
+  // A record that cannot be read ends the open: no new name, no pick armed.
+  if (!ReadFractalRecord(s)) return false;
   armPick(s);
   return true;
 }
@@ -89,18 +127,18 @@ void SaveImageAs(Session& s) {
   FileDialogRequest request;
   request.kind = FileDialogRequest::Kind::Save;
   request.filter = "J Pegged (*.jpg)|*.JPG|Bitmaps (*.bmp)|*.BMP";
-  request.initialFolder = s.state.ProgramFolder;
+  request.initialFolder = pictureFolder();
   request.promptOverwrite = true;
   const auto chosen = s.host.fileDialog(request);
   if (chosen.empty()) return;
-  const std::filesystem::path& file = chosen.front();
+  const fs::path& file = chosen.front();
   const std::string ext = upperExtension(file);
   WriteResult written{true, {}};
   if (ext == ".BMP")
     written = writeBmp(file, s.ImageSurface);
   else if (ext == ".JPG" && s.host.jpegOptions())
     written = writeJpeg(file, s.ImageSurface);
-  if (!written.ok) generalErrorReport(s.host, written.error);
+  if (!written.ok) generalErrorReport(s.host, fileErrorText(file, written.error));
 }
 
 namespace {

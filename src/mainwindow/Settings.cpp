@@ -1,10 +1,6 @@
 #include "mainwindow/Settings.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +9,7 @@
 #include "colours/ColourTables.h"
 #include "core/BmpFile.h"
 #include "core/ErrorReport.h"
+#include "core/RegularFile.h"
 #include "core/Session.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/Preferences.h"
@@ -30,34 +27,29 @@ namespace off = settings_offset;
 
 constexpr const char* kLoadedProgramItem = "LoadedProgram";  // Tools > "Loaded..."
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 std::string pathText(const std::filesystem::path& path) {
   std::error_code ec;
   const std::filesystem::path full = std::filesystem::absolute(path, ec);
   return (ec ? path : full).string();
 }
 
-// Reads exactly one record; anything shorter or longer is not a settings file.
+// Reads exactly one record; anything shorter or longer, or anything but a regular file, is not
+// a settings file.
 bool readSettingsRecord(const std::filesystem::path& path, SettingsRecord& record,
                         std::string& problem) {
-  errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
-  std::array<std::uint8_t, kSettingsRecordSize + 1> bytes{};
-  const std::size_t got = in ? std::fread(bytes.data(), 1, bytes.size(), in.get()) : 0;
-  if (!in || std::ferror(in.get())) {
-    problem = pathText(path) + ": " + std::strerror(errno);
+  const ReadResult read = readRegularFile(path, kSettingsRecordSize + 1);
+  if (!read.ok) {
+    problem = pathText(path) + ": " + read.error;
     return false;
   }
+  const std::size_t got = read.bytes.size();
   if (got != kSettingsRecordSize) {
     problem = pathText(path) + ": not one settings record of " +
               std::to_string(kSettingsRecordSize) + " bytes (" +
               (got < kSettingsRecordSize ? std::to_string(got) + " bytes" : "longer") + ")";
     return false;
   }
-  std::copy_n(bytes.begin(), kSettingsRecordSize, record.begin());
+  std::copy_n(read.bytes.begin(), kSettingsRecordSize, record.begin());
   return true;
 }
 
@@ -99,6 +91,8 @@ void applyColourSets(Session& s, const StoredSettings& v) {
   ProgramState& st = s.state;
   st.ColorSet16 = v.colorSet16;
   st.ColorSet256 = v.colorSet256;
+  // The file keeps no picker table; "Color Picker 256" starts from the default one.
+  st.PickedColors256 = defaultPickerTable();
   st.Color16FileName = v.color16FileName;
   False16(s);
   st.Color256FileName = v.color256FileName;
@@ -162,11 +156,14 @@ void defaultColoursAndSize(Session& s) {
 
 }  // namespace
 
-std::filesystem::path settingsFilePath(const Session& s) {
-  return s.state.ProgramFolder / kSettingsFileName;
+std::filesystem::path settingsFilePath(Session& s) {
+  const std::filesystem::path& file = s.part<SettingsBuffer>().file;
+  return file.empty() ? s.state.ProgramFolder / kSettingsFileName : file;
 }
 
 void settingsAtStart(Session& s) {
+  // Settings are saved where they are read from, whatever program folder they name.
+  s.part<SettingsBuffer>().file = s.state.ProgramFolder / kSettingsFileName;
   std::error_code ec;
   if (std::filesystem::exists(settingsFilePath(s), ec)) {
     LoadSettings(s);

@@ -6,8 +6,9 @@ namespace vorlane {
 
 struct Session;
 
-// FRACTALS.KVZ in the program's folder.
-std::filesystem::path settingsFilePath(const Session& s);
+// FRACTALS.KVZ in the program's folder as it was at start: the settings are saved to the file
+// they were read from, even when that file names another program folder.
+std::filesystem::path settingsFilePath(Session& s);
 
 // Main window creation, settings step: LoadSettings when the file is in the program's folder,
 // otherwise the default font and DefaultSettings, silently.

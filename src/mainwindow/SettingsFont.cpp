@@ -1,10 +1,10 @@
 #include "mainwindow/SettingsFont.h"
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include "core/NumberText.h"
+#include "core/RegularFile.h"
 
 namespace vorlane {
 
@@ -67,14 +67,9 @@ std::optional<Font> decodeFontFile(const std::string& text) {
 }
 
 std::optional<Font> readFontFile(const std::filesystem::path& folder) {
-  std::ifstream in(folder / kFontFileName, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text(kMaxFontFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  const auto got = static_cast<std::size_t>(in.gcount());
-  if (got > kMaxFontFileBytes) return std::nullopt;
-  text.resize(got);
-  return decodeFontFile(text);
+  const ReadResult read = readRegularFile(folder / kFontFileName, kMaxFontFileBytes);
+  if (!read.ok) return std::nullopt;
+  return decodeFontFile(read.bytes);
 }
 
 }  // namespace vorlane

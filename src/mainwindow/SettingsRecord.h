@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,11 @@ inline constexpr std::size_t kSettingsRecordSize = 1608;
 using SettingsRecord = std::array<std::uint8_t, kSettingsRecordSize>;
 
 // The record as last read from the settings file (all 0 without one): a save keeps the bytes
-// the program does not set.
+// the program does not set. `file` is where the settings are read from at start and saved
+// to, whatever program folder the file names.
 struct SettingsBuffer {
   SettingsRecord bytes{};
+  std::filesystem::path file;
 };
 inline SettingsRecord& settingsBuffer(Session& s) {
   return s.part<SettingsBuffer>().bytes;

@@ -1,9 +1,9 @@
 #include "mainwindow/SettingsValues.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
+
+#include "core/PictureLimits.h"
 
 namespace vorlane {
 
@@ -11,19 +11,10 @@ namespace {
 
 namespace off = settings_offset;
 
-constexpr long long kMaxPictureSide = 16384;
-
 std::string hexColour(std::uint32_t c) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%06X", c);
   return text;
-}
-
-unsigned long long physicalMemoryBytes() {
-  const long pages = ::sysconf(_SC_PHYS_PAGES);
-  const long pageSize = ::sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || pageSize <= 0) return 0;
-  return static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(pageSize);
 }
 
 bool usableName(const std::string& name) {
@@ -94,10 +85,7 @@ class Reader {
 }  // namespace
 
 bool pictureSizeUsable(long long width, long long height) {
-  if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide) return false;
-  const unsigned long long memory = physicalMemoryBytes();
-  const auto bytes = static_cast<unsigned long long>(width * height) * 3u * 2u;
-  return memory == 0 || bytes <= memory / 2;
+  return pictureSizeAllowed(width, height);
 }
 
 StoredSettings readStoredSettings(const SettingsRecord& record, std::vector<std::string>& refused) {

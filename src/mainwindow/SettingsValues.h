@@ -40,8 +40,8 @@ struct StoredSettings {
 // not read; the reserved bytes mean nothing here.
 StoredSettings readStoredSettings(const SettingsRecord& record, std::vector<std::string>& refused);
 
-// A picture size the program can hold: each side 1..16384, and the picture with its backup
-// copy within half of the physical memory.
+// A picture size the program takes from a file: no more pixels than the Image Size menu's
+// largest size (PictureLimits.h).
 bool pictureSizeUsable(long long width, long long height);
 
 }  // namespace vorlane

@@ -1,6 +1,8 @@
 #include "program/ProgramRegistry.h"
 
 #include "chaos/AttractorsPage.h"
+#include "chaos/PopulationPage.h"
+#include "chaos/RandomPage.h"
 #include "colours/ColourCommands.h"
 #include "core/NotYetBuilt.h"
 #include "core/Registry.h"
@@ -15,6 +17,7 @@
 #include "mainwindow/MainWindowCommands.h"
 #include "mathwindow/MathWindow.h"
 #include "turtle/TurtlesPage.h"
+#include "vista/VistaListMemo.h"
 
 namespace vorlane {
 
@@ -24,20 +27,12 @@ using Module = void (*)(Registry&);
 
 // Every module of the program, each adding its own pages, menus and commands.
 constexpr Module kModules[] = {
-    registerMainWindow,
-    registerColourCommands,
-    registerFractalWindowPages,
-    registerFractalCommands,
-    registerBlanketCommands,
-    registerMathWindow,
-    registerAttractorsPage,
-    registerCurvesPage,
-    registerTurtlesPage,
-    registerIteratedFunctionSystems,
-    registerDrawing,
-    registerElevation,
-    registerBumpsPage,
-    registerNotYetBuilt,
+    registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
+    registerFractalCommands, registerBlanketCommands, registerMathWindow,
+    registerAttractorsPage,  registerPopulationPage,  registerRandomPage,
+    registerCurvesPage,      registerTurtlesPage,     registerIteratedFunctionSystems,
+    registerDrawing,         registerElevation,       registerBumpsPage,
+    registerVistaListMemo,   registerNotYetBuilt,
 };
 
 }  // namespace

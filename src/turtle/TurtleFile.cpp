@@ -32,7 +32,8 @@ struct FileCloser {
 // sooner. Nothing for a file that cannot be read or holds an overlong line.
 std::optional<std::vector<std::string>> readLines(const std::filesystem::path& file) {
   std::error_code error;
-  if (std::filesystem::is_directory(file, error)) return std::nullopt;
+  // Regular files only: a FIFO or device would block the program or never end.
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
   std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
   if (!in) return std::nullopt;
   std::vector<std::string> lines;
@@ -122,7 +123,7 @@ std::string fileText(const Session& s, const TurtleState& t) {
 bool TurtleLoadDo(Session& s, const std::filesystem::path& file) {
   const std::optional<std::vector<std::string>> lines = readLines(file);
   if (!lines) {
-    s.host.message("Failed reading Record File", kOpenError);
+    s.host.failure("Failed reading Record File", kOpenError);
     return false;
   }
   applyLines(s, *lines);
@@ -131,8 +132,10 @@ bool TurtleLoadDo(Session& s, const std::filesystem::path& file) {
 
 bool TurtleSaveDo(Session& s, const std::filesystem::path& file) {
   takePage(s);
-  if (!writeWholeFile(file, fileText(s, turtleState(s))).ok) {
-    s.host.message("Failed Writing Record File", kOpenError);
+  const WriteResult written = writeWholeFile(file, fileText(s, turtleState(s)));
+  if (!written.ok) {
+    s.host.failure("Failed Writing Record File\r\n" + fileErrorText(file, written.error),
+                   kOpenError);
     return false;
   }
   return true;

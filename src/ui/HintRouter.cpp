@@ -10,8 +10,8 @@ HintRouter::HintRouter(TMainForm& main) : QObject(&main), main_(main) {}
 
 bool HintRouter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
-    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-    if (!tip.isEmpty()) main_.setHintPanel(tip);
+    // An empty tip comes when the mouse leaves a control: its hint is cleared.
+    main_.setHintPanel(static_cast<QStatusTipEvent*>(event)->tip());
     return true;
   }
   return QObject::eventFilter(watched, event);

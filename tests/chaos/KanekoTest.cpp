@@ -114,5 +114,29 @@ TEST_F(KanekoTest, DivergingParametersStayOnThePicture) {
   EXPECT_EQ(onOuterRing, 0);
 }
 
+// Two billion points a view would freeze the window for minutes: a click on the picture ends the
+// run with the view as drawn so far, and no wait for a click follows.
+TEST_F(KanekoTest, AClickOnThePictureStopsALongView) {
+  for (const bool second : {false, true}) {
+    SCOPED_TRACE(second ? "Kaneko.2" : "Kaneko");
+    usePicture(64, 48, colours::Black);
+    host.views.clear();
+    const int callsBefore = host.processEventsCalls;
+    host.onProcessEvents = [&] {
+      if (host.processEventsCalls - callsBefore == 5) s.state.StopRequested = 1;
+    };
+    if (second)
+      Kaneko2Attractor(s, 1000, 2000000000, 0.3L, 1.75L, 0.01L);
+    else
+      KanekoAttractor(s, 1000, 2000000000, 1.3L, 0.1L, 0.01L);
+    EXPECT_TRUE(host.views.empty());
+    EXPECT_LT(host.processEventsCalls - callsBefore, 10);
+    EXPECT_GT(countWhere(s.ImageSurface, [](int, int, Colour c) { return c != colours::Black; }),
+              0);
+    EXPECT_EQ(host.hiddenFX.back(), "FX");
+    host.onProcessEvents = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace vorlane

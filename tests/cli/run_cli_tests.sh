@@ -175,13 +175,71 @@ set -euo pipefail
 
   # A record of the wrong size is refused, and the command line goes on.
   head -c 100 s.vls >short.vls
-  render --dialog short.vls SkyLoaderClick SkyShowClick --out short.bmp 2>err.txt
+  ! render --dialog short.vls SkyLoaderClick SkyShowClick --out short.bmp 2>err.txt || fail "a failure exits 0"
   grep -q "Failed reading Record File" err.txt || fail "a short Sky file was not refused"
   [ -f short.bmp ] || fail "the run stopped at a short Sky file"
 
   # Two thousand million points end after a few rounds of events, as after a click.
   timeout 60 "$VORLANE_RENDER" --steps 3 --set IterationEdit=2147483647 --set AlphaEdit=0 \
     MGFernOKClick --out long.bmp || fail "a long fern did not stop"
+)
+
+# ---- Population and Random pages of the Math Graphics window ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "population and random: $*" >&2; exit 1; }
+
+  "$VORLANE_RENDER" --list >list.txt
+  grep -q '^  DIYMemo=Vista List ' list.txt || fail "DIYMemo does not start as Vista List"
+
+  # The Feigenbaum search reports every tested rate on HiddenFX and as a line of the DI&Y memo.
+  "$VORLANE_RENDER" --size 64x48 --set MGPRG=3 --verbose MGPOKClick 2>search.txt
+  reports=$(grep -c '^HiddenFX: lambda: ' search.txt)
+  [ "$reports" -gt 1000 ] || fail "the search made only $reports reports"
+  diff <(sed -n 's/^HiddenFX: //p' search.txt) <(sed -n 's/^DIYMemo: //p' search.txt) \
+    >/dev/null || fail "the memo lines are not the readouts"
+  tail -1 search.txt | grep -q 'delta:   4\.669' || fail "delta does not approach 4.6692"
+
+  # Mode 0 on a 640-pixel-wide picture: rates from 0.95500 to 4.15000.
+  "$VORLANE_RENDER" --set MGPRG=0 --verbose MGPOKClick 2>rates.txt
+  [ "$(grep -c '^HiddenFX: Rate: ' rates.txt)" = 640 ] || fail "mode 0 did not show 640 rates"
+  grep -m1 '^HiddenFX: Rate: ' rates.txt | grep -q '^HiddenFX: Rate:  0.95500$' ||
+    fail "mode 0 does not start at 0.95500"
+  [ "$(grep '^HiddenFX: Rate: ' rates.txt | tail -1)" = "HiddenFX: Rate:  4.15000" ] ||
+    fail "mode 0 does not end at 4.15000"
+
+  # Every item of both pages draws; a walker ends after --steps rounds, one readout each.
+  for item in 0 1 2 4 5 6 7 8; do
+    "$VORLANE_RENDER" --size 64x48 --set MGPRG=$item MGPOKClick --out pop$item.bmp 2>/dev/null
+    [ "$(stat -c %s pop$item.bmp)" = 9270 ] || fail "population item $item wrote no picture"
+  done
+  for item in 0 1 2 3 4 5 6 7; do
+    "$VORLANE_RENDER" --size 64x48 --steps 300 --set MGBMRG=$item --verbose MGBMOKBtnClick \
+      --out random$item.bmp 2>walk.txt
+    [ "$(stat -c %s random$item.bmp)" = 9270 ] || fail "random item $item wrote no picture"
+    if [ "$item" -ge 4 ]; then
+      [ "$(grep -c '^HiddenFX: FX: [0-9]*, FY: [0-9]*$' walk.txt)" = 300 ] ||
+        fail "walker $item did not stop after 300 steps"
+    fi
+  done
+
+  # Seed 110 draws the same one-dimensional path at any time; seed 0 follows the clock.
+  path() {
+    "$VORLANE_RENDER" --clock "$1" --set MGBMRG=0 --set MGBMrEdit="$2" MGBMOKBtnClick --out "$3"
+  }
+  path 01:02:03.004 1.1 a.bmp
+  path 05:06:07.008 1.1 b.bmp
+  cmp -s a.bmp b.bmp || fail "seed 110 drew different paths"
+  path 01:02:03.004 0 c.bmp
+  path 05:06:07.008 0 d.bmp
+  ! cmp -s c.bmp d.bmp || fail "seed 0 did not follow the clock"
+
+  # The fractal sum has no meaning for t = 0: a message, and nothing drawn.
+  "$VORLANE_RENDER" --size 64x48 --set MGBMRG=2 --set RTimeEdit=0 MGBMOKBtnClick 2>err.txt
+  grep -q "Fractal <t> needs t other than 0 and r above 0" err.txt || fail "no message for t = 0"
 )
 
 # ---- Escape-time runs: pictures, records, elevation grids, stops ----
@@ -258,7 +316,7 @@ set -euo pipefail
   # Faults end in a message and the program goes on.
   render --set 'TAxiomEdit=F]F' --set TKanEdit= TurtleOKClick --out broken.bmp 2>err.txt
   grep -q 'Unbalanced brackets: command 2 is a "]"' err.txt || fail "no message for a lone ]"
-  render --dialog missing.vla TFileOpenClick --out after.bmp 2>err.txt
+  ! render --dialog missing.vla TFileOpenClick --out after.bmp 2>err.txt || fail "a failure exits 0"
   grep -q "\[Open Error\] Failed reading Record File" err.txt || fail "no message for a missing file"
   [ -f after.bmp ] || fail "the run stopped at a missing turtle file"
   render --set TPIEdit=0 --set TCircledEdit=0 --set TDegreeEdit=0 TurtleOKClick 2>err.txt
@@ -408,14 +466,14 @@ set -euo pipefail
 
   # A grid without its model file or record is not loaded.
   cp F_MANSET000.BIN Lone.BIN
-  "$VORLANE_RENDER" --dialog Lone.BIN ELoadClick 2>err.txt
+  ! "$VORLANE_RENDER" --dialog Lone.BIN ELoadClick 2>err.txt || fail "a failure exits 0"
   grep -q "Mountain MetaData file not found" err.txt || fail "a grid without metadata was not refused"
   [ "$(wc -l <err.txt)" = 1 ] || fail "more than the one message for a grid without metadata"
 
   # A model file with an absurd size is reported and nothing is read.
   sed 's/^640\r$/99999999\r/' Peak.vlm >Huge.vlm
   cp Peak.BIN Huge.BIN
-  "$VORLANE_RENDER" --dialog Huge.BIN ELoadClick 2>err.txt
+  ! "$VORLANE_RENDER" --dialog Huge.BIN ELoadClick 2>err.txt || fail "a failure exits 0"
   grep -q "impossible size" err.txt || fail "an absurd width was not refused"
 )
 
@@ -545,4 +603,34 @@ set -euo pipefail
   cmp -s printed.txt expected.txt || fail "the printed picture is not the picture"
   [ "$(status "$VORLANE_RENDER" --print-to no/such/dir/p.pdf FilePrintClick)" = 0 ]
   grep -q "no/such/dir/p.pdf" err.txt || fail "a PDF that cannot be written is not reported"
+)
+
+# ---- Failures a batch script can tell, and files that must not be lost ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "failures: $*" >&2; exit 1; }
+  status() { set +e; "$@" >/dev/null 2>err.txt; echo $?; set -e; }
+  render() { "$VORLANE_RENDER" --size 32x24 "$@"; }
+
+  [ "$(status render --out "$work/")" = 1 ] || fail "--out with a folder is not an error"
+  grep -q "is a folder" err.txt || fail "--out with a folder does not say it is a folder"
+  [ "$(status render --dialog missing.bmp FileOpenClick)" = 1 ] ||
+    fail "an open that failed exits 0"
+
+  # A run whose picture cannot be saved: the message names the file, the exit status is 1.
+  [ "$(status render --dialog "$work/gone/typed.bmp" FileSaveAsClick)" = 1 ] ||
+    fail "a picture that cannot be saved exits 0"
+  grep -q "gone/typed.bmp" err.txt || fail "the failed save does not name its file"
+
+  # The elevation toggle set from the command line runs its handler: the run writes a grid.
+  render --set FMSetRG=0 --set MandelbrotSets3D=1 MandelbrotSetsClick 2>/dev/null
+  [ "$(stat -c %s F_MANSET000.BIN)" = $((4 * 32 * 24)) ] || fail "no .BIN after the toggle"
+
+  # A FIFO as picture is refused at once.
+  mkfifo pipe.bmp
+  [ "$(timeout 20 bash -c "\"$VORLANE_RENDER\" --dialog pipe.bmp FileOpenClick 2>&1 >/dev/null; echo \$?" | tail -1)" = 1 ] ||
+    fail "a FIFO as picture did not end in a failure"
 )

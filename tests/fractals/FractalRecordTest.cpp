@@ -1,6 +1,7 @@
 #include "fractals/FractalRecord.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -106,7 +107,6 @@ TEST_F(RecordTest, UnsoundRecordsAreReportedAndLeaveTheBlockAlone) {
       {"long file", 0, 0, 151},
       {"NaN edge", 0, nan, 150},
       {"infinite constant", 5, std::numeric_limits<long double>::infinity(), 150},
-      {"negative iterations", 6, -1, 150},
       {"absurd iterations", 6, 4294967296.0L, 150},
       {"resume column at the width", 8, 64, 150},
       {"negative resume column", 8, -1, 150},
@@ -135,6 +135,22 @@ TEST_F(RecordTest, UnsoundRecordsAreReportedAndLeaveTheBlockAlone) {
   }
   writeBytes("F_MANSET003.RCD", good);
   EXPECT_TRUE(ReadFractalRecord(s));
+}
+
+// A run takes a negative iteration count; its record gives it back.
+TEST_F(RecordTest, NegativeIterationsReadBackRounded) {
+  FractalRecordBytes bytes = encodeFractalRecord(s.state, elevationModel(s));
+  setField(bytes, 6, -7.6L);
+  writeBytes("F_MANSET003.RCD", bytes);
+  ASSERT_TRUE(ReadFractalRecord(s));
+  EXPECT_EQ(s.state.Iterations, -8);
+}
+
+TEST_F(RecordTest, AFifoAsRecordIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo("F_MANSET003.RCD", 0600), 0);
+  EXPECT_FALSE(ReadFractalRecord(s));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].text.find("F_MANSET003.RCD"), std::string::npos);
 }
 
 TEST_F(RecordTest, UnwritableRecordIsReported) {

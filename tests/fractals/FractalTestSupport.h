@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,9 +49,11 @@ class RunHost : public TestHost {
   int keyAtColumn = -1;       // pressed while this column lets events be processed
   bool keyOnMessage = false;  // pressed while a message is shown
   std::vector<std::vector<std::string>> printed;
+  std::function<void(std::string_view loop, long long step)> onCheckpoint;
 
   void checkpoint(std::string_view loop, long long step) override {
     if (loop == kColumnCheckpoint && step == keyAtColumn) runHandler(*session, "FormKeyDown");
+    if (onCheckpoint) onCheckpoint(loop, step);
   }
   void message(std::string_view text, std::string_view caption) override {
     TestHost::message(text, caption);

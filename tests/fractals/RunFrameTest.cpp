@@ -45,8 +45,8 @@ bool columnIsBackground(const Raster& r, int c) {
   return true;
 }
 
-bool sameColumns(const Raster& a, const Raster& b, int from) {
-  for (int c = from; c < a.width(); ++c)
+bool sameColumns(const Raster& a, const Raster& b, int from, int to = -1) {
+  for (int c = from; c < (to < 0 ? a.width() : to); ++c)
     for (int y = 0; y < a.height(); ++y)
       if (a.at(c, y) != b.at(c, y)) return false;
   return true;
@@ -248,7 +248,8 @@ TEST(StopByKey, StopRecordsTheResumeColumnAndCompletionFinishesThePicture) {
   EXPECT_TRUE(f.exists("F_MANSET000.TMP"));
   EXPECT_FALSE(f.exists("F_MANSET000.RCD"));
   const Raster stopped = readPicture("F_MANSET000.BMP");
-  for (int c = 0; c < 32; ++c) EXPECT_TRUE(columnIsBackground(stopped, c));
+  EXPECT_TRUE(sameColumns(stopped, full.s.ImageSurface, 0, 11));
+  for (int c = 11; c < 32; ++c) EXPECT_TRUE(columnIsBackground(stopped, c));
   EXPECT_TRUE(samePixels(f.s.BackupBitmap, before));  // no FinishRender
   EXPECT_EQ(memoCount(f.s, "File Write Caller"), 1);  // no closing log
   EXPECT_EQ(f.host.progress.back(), -1);
@@ -259,9 +260,7 @@ TEST(StopByKey, StopRecordsTheResumeColumnAndCompletionFinishesThePicture) {
   EXPECT_FALSE(f.exists("F_MANSET000.TMP"));
   f.mode("FM", 3);
   f.run("MandelbrotSetsClick");
-  const Raster completed = readPicture("F_MANSET000.BMP");
-  for (int c = 0; c < 11; ++c) EXPECT_TRUE(columnIsBackground(completed, c));
-  EXPECT_TRUE(sameColumns(completed, full.s.ImageSurface, 11));
+  EXPECT_TRUE(samePixels(readPicture("F_MANSET000.BMP"), full.s.ImageSurface));
   EXPECT_TRUE(f.exists("F_MANSET000.RCD"));
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/BmpFile.h"
 #include "core/Dispatch.h"
+#include "core/JpegFile.h"
 #include "core/Registry.h"
 #include "core/Session.h"
 #include "fractals/FractalRecord.h"
@@ -133,6 +134,33 @@ TEST_F(ImageFilesTest, SaveAsWritesByExtensionOnly) {
     EXPECT_EQ(s.state.ImageFileName, "UNCHANGED.BMP");
   }
   EXPECT_FALSE(fs::exists("a.RCD"));
+}
+
+// Pictures a person opened are never the target of a later automatic save.
+TEST_F(ImageFilesTest, APictureWithoutACounterGetsANumberedNameBesideIt) {
+  writeFractalPicture("spiral.bmp");
+  open("spiral.bmp");
+  EXPECT_EQ(fs::path(s.state.ImageFileName).filename(), "spiral__000.bmp");
+}
+
+// A record that cannot be read ends the open: no new name, no pick armed.
+TEST_F(ImageFilesTest, AnUnreadableRecordEndsTheOpen) {
+  writeFractalPicture("F_MANSET002.BMP");
+  std::ofstream("F_MANSET002.RCD") << "short";
+  s.state.FractalBoxPick = 0;
+  open("F_MANSET002.BMP");
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(s.state.FractalBoxPick, 0);
+  EXPECT_EQ(fs::path(s.state.ImageFileName).filename(), "F_MANSET002.BMP");
+}
+
+TEST_F(ImageFilesTest, AJpegIsShownButNotTakenAsTheCurrentFile) {
+  ASSERT_TRUE(writeJpeg("photo.jpg", Raster(24, 16)).ok);
+  open("photo.jpg");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(s.ImageSurface.width(), 24);
+  EXPECT_EQ(s.ImageSurface.height(), 16);
+  EXPECT_EQ(s.state.ImageFileName, kNoFractalPicture);
 }
 
 TEST_F(ImageFilesTest, ImageSizeMenu) {

@@ -175,12 +175,24 @@ TEST_F(SettingsRuns, LoadSettingsWithoutAFileChangesNothing) {
 TEST_F(SettingsRuns, UnwritableFolderIsReportedAndNothingIsMade) {
   auto program = start();
   program->s.state.ProgramFolder = folder.path() / "gone" / "";
+  program->s.part<SettingsBuffer>().file = folder.path() / "gone" / "FRACTALS.KVZ";
   SaveSettings(program->s);
   ASSERT_EQ(program->host.messages.size(), 2u);
   EXPECT_EQ(program->host.messages[1].caption, kProgramCaption);
   EXPECT_NE(program->host.messages[1].text.find("FRACTALS.KVZ"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "gone"));
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "FRACTALS.FNT"));
+}
+
+// A settings file naming another program folder: the settings still go back to the file
+// they came from.
+TEST_F(SettingsRuns, SettingsAreSavedToTheFileTheyWereReadFrom) {
+  auto program = start();
+  program->s.state.ProgramFolder = folder.path() / "elsewhere" / "";
+  program->s.state.BackgroundColor = 0x010203;
+  SaveSettings(program->s);
+  EXPECT_TRUE(std::filesystem::exists(settingsFile()));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "elsewhere" / "FRACTALS.KVZ"));
 }
 
 TEST_F(SettingsRuns, CommandLineStartIgnoresTheFile) {

@@ -1,7 +1,12 @@
 #include "mainwindow/Settings.h"
 
+#include <sys/stat.h>
+
+#include <array>
 #include <functional>
 
+#include "colours/ColourTables.h"
+#include "colours/PaletteFiles.h"
 #include "mainwindow/Preferences.h"
 #include "mainwindow/SettingsRecord.h"
 #include "mainwindow/SettingsTestSupport.h"
@@ -67,8 +72,14 @@ TEST_F(MalformedSettings, UnusableFieldsKeepTheirDefaultsWithOneReport) {
        [](const ProgramState& st) { return st.ImageWidth == 640 && st.ImageHeight == 480; }},
       {"negative height", [](std::string& b) { putInt(b, 12, 0xFFFFFFFB); },
        [](const ProgramState& st) { return st.ImageWidth == 640 && st.ImageHeight == 480; }},
-      {"huge width", [](std::string& b) { putInt(b, 8, 16385); },
+      {"huge width", [](std::string& b) { putInt(b, 8, 32768); },
        [](const ProgramState& st) { return st.ImageWidth == 640; }},
+      {"more pixels than the largest size",
+       [](std::string& b) {
+         putInt(b, 8, 16384);
+         putInt(b, 12, 16384);
+       },
+       [](const ProgramState& st) { return st.ImageWidth == 640 && st.ImageHeight == 480; }},
       {"enormous picture",
        [](std::string& b) {
          putInt(b, 8, 0x7FFFFFFF);
@@ -130,6 +141,30 @@ TEST_F(MalformedSettings, ASettingsFileThatIsAFolderIsReported) {
   SaveSettings(program.s);
   EXPECT_EQ(reports(program), 2);
   EXPECT_TRUE(std::filesystem::is_directory(settingsFile()));
+}
+
+// A FIFO, a device or a folder where a settings or palette file is expected is refused at
+// once: no start waits for a writer that never comes.
+TEST_F(MalformedSettings, SpecialFilesAreRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(settingsFile().c_str(), 0600), 0);
+  {
+    ProgramRun program(folder.path());
+    EXPECT_EQ(reports(program), 1);
+    EXPECT_EQ(program.s.state.BackgroundColor, 0xFF0000u);
+  }
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo.pal").c_str(), 0600), 0);
+  for (const char* palette : {"fifo.pal", "/dev/zero", "."}) {
+    testing::TestHost host;
+    std::array<Colour, 16> entries{};
+    EXPECT_FALSE(readPaletteFile(host, palette, entries)) << palette;
+    EXPECT_EQ(host.messages.size(), 1u) << palette;
+  }
+}
+
+TEST_F(MalformedSettings, StoredSettingsBringTheDefaultPickerTable) {
+  writeFileBytes(settingsFile(), goodRecord());
+  ProgramRun program(folder.path());
+  EXPECT_EQ(program.s.state.PickedColors256, defaultPickerTable());
 }
 
 }  // namespace

@@ -152,7 +152,10 @@ TEST_F(TurtleFileTest, BinaryFilesLoadAsText) {
 TEST_F(TurtleFileTest, AFileThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(TurtleSaveDo(s, folder.path() / "no" / "such" / "folder.vla"));
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Failed Writing Record File");
+  // The system's words, then which file was not written.
+  EXPECT_EQ(host.messages[0].text, "Failed Writing Record File\r\n" +
+                                       (folder.path() / "no" / "such" / "folder.vla").string() +
+                                       ": No such file or directory");
   EXPECT_EQ(host.messages[0].caption, "Open Error");
 }
 

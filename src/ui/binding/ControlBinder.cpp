@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "core/Dispatch.h"
@@ -31,11 +33,28 @@ QString joinLines(const std::vector<std::string>& lines) {
   return list.join('\n');
 }
 
+// The memo shows lines[0, firstNew) already; adds the rest at its end, so that the cost of an
+// append does not grow with the text before it.
+void appendLines(QPlainTextEdit* memo, const std::vector<std::string>& lines,
+                 std::size_t firstNew) {
+  QTextCursor end(memo->document());
+  end.movePosition(QTextCursor::End);
+  end.beginEditBlock();
+  for (std::size_t i = firstNew; i < lines.size(); ++i) {
+    if (i > 0) end.insertBlock();
+    end.insertText(QString::fromStdString(lines[i]));
+  }
+  end.endEditBlock();
+  memo->moveCursor(QTextCursor::End);
+}
+
 }  // namespace
 
 ControlBinder::ControlBinder(Session& session, QObject* parent)
     : QObject(parent), session_(session) {
-  subscription_ = session_.controls.subscribe([this](const std::string& name) { showValue(name); });
+  subscription_ = session_.controls.subscribe(
+      [this](const std::string& name) { showValue(name); },
+      [this](const std::string& name, std::size_t firstNew) { showAppended(name, firstNew); });
 }
 
 ControlBinder::~ControlBinder() {
@@ -135,12 +154,31 @@ void ControlBinder::showValue(const std::string& name) {
     if (object) showValue(object.data(), name);
 }
 
+void ControlBinder::showAppended(const std::string& name, std::size_t firstNew) {
+  auto it = bound_.find(name);
+  if (it == bound_.end()) return;
+  for (const QPointer<QObject>& object : it->second) {
+    if (!object) continue;
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(object.data())) {
+      showing_ = true;
+      appendLines(memo, session_.controls.lines(name), firstNew);
+      showing_ = false;
+    } else {
+      showValue(object.data(), name);
+    }
+  }
+}
+
 void ControlBinder::showValue(QObject* object, const std::string& name) {
   const Controls& c = session_.controls;
   showing_ = true;
   if (auto* edit = qobject_cast<QLineEdit*>(object)) {
     const QString text = QString::fromStdString(c.text(name));
-    if (edit->text() != text) edit->setText(text);
+    if (edit->text() != text) {
+      edit->setText(text);
+      // The start of a number is what tells it; a long text shows from its beginning.
+      edit->setCursorPosition(0);
+    }
   } else if (auto* spin = qobject_cast<QSpinBox*>(object)) {
     spin->setValue(QString::fromStdString(c.text(name)).toInt());
   } else if (auto* group = qobject_cast<RadioGroup*>(object)) {

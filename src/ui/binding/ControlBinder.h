@@ -37,6 +37,8 @@ class ControlBinder : public QObject {
   void bindButton(QWidget* button, const std::string& handler);
   void showValue(const std::string& name);
   void showValue(QObject* object, const std::string& name);
+  // Lines from `firstNew` on were appended to a memo: memos get just those lines.
+  void showAppended(const std::string& name, std::size_t firstNew);
   void remember(QObject* object, const std::string& name);
 
   Session& session_;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QToolButton>
@@ -28,6 +29,7 @@ namespace vorlane::ui {
 namespace {
 
 constexpr int kToolBarHeight = 73;
+constexpr const char* kHintPanelHint = "This is Displayed here";
 
 QLabel* panel(QWidget* parent, const char* name, const QString& text, QRect geometry,
               const QString& hint) {
@@ -75,8 +77,11 @@ TMainForm::TMainForm(Session& session, ControlBinder& binder) : session_(session
   binder.bind(this);
 }
 
+// The frame, title bar included, goes to the screen's top-left corner (setGeometry would put
+// the client area there and the title bar off the screen).
 void TMainForm::place() {
-  setGeometry(0, 0, 488, 479);
+  resize(488, 479);
+  move(0, 0);
 }
 
 // Background colour items show a swatch of their colour; Mine and Bomb show the swatch the
@@ -87,8 +92,13 @@ QIcon TMainForm::menuIcon(const MenuItemDef& item) const {
     if (!bg.fixed)
       return swatchIcon(item.name == "BgMine" ? menuSwatches(session_).mine
                                               : menuSwatches(session_).bomb);
+    // Every swatch has a grey border, so that White shows on a white menu.
     QPixmap pixmap(16, 16);
     pixmap.fill(QColor(redOf(bg.colour), greenOf(bg.colour), blueOf(bg.colour)));
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
+    painter.end();
     return QIcon(pixmap);
   }
   return {};
@@ -120,8 +130,7 @@ QWidget* TMainForm::makeToolBarArea() {
   progress_->hide();
   mousePanel_ = panel(area, "MousePanel", "    Mouse House Paneling", {0, 48, 240, 25},
                       "Mouse X,Y Coordinates");
-  hintPanel_ =
-      panel(area, "HintPanel", "Hints for Sail", {240, 48, 242, 25}, "This is Displayed here");
+  hintPanel_ = panel(area, "HintPanel", "Hints for Sail", {240, 48, 242, 25}, kHintPanelHint);
   return area;
 }
 
@@ -152,8 +161,12 @@ void TMainForm::setHiddenFX(const QString& text) {
 void TMainForm::setMousePanel(const QString& text) {
   mousePanel_->setText(text);
 }
+// A hint longer than the panel is cut with an ellipsis; its whole text is the panel's tip.
 void TMainForm::setHintPanel(const QString& text) {
-  hintPanel_->setText(text);
+  const int room = hintPanel_->contentsRect().width() - 2 * hintPanel_->margin() - 4;
+  const QString shown = hintPanel_->fontMetrics().elidedText(text, Qt::ElideRight, room);
+  hintPanel_->setText(shown);
+  hintPanel_->setToolTip(shown == text ? shortHint(kHintPanelHint) : text);
 }
 
 void TMainForm::setProgress(bool visible, int position) {

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "core/Registry.h"
@@ -14,7 +15,16 @@ namespace vorlane::ui {
 
 namespace {
 
-// The edits of a page laid out in a grid, each under its caption.
+// The level up-down of the Collage page: positions 0..3 under its label.
+QSpinBox* levelSpin(QWidget* parent, const ControlDef& c) {
+  auto* spin = new QSpinBox(parent);
+  spin->setObjectName(QString::fromStdString(c.name));
+  spin->setRange(0, 3);
+  spin->setToolTip(QString::fromStdString(c.hint));
+  return spin;
+}
+
+// The edits (and up-downs) of a page laid out in a grid, each under its caption.
 QWidget* editGrid(QWidget* parent, const char* page, int columns) {
   auto* box = new QWidget(parent);
   auto* grid = new QGridLayout(box);
@@ -24,9 +34,12 @@ QWidget* editGrid(QWidget* parent, const char* page, int columns) {
   int i = 0;
   for (const ControlDef& c : def->controls) {
     const QString name = QString::fromStdString(c.name);
-    grid->addWidget(makeLabel(box, QString::fromStdString(c.caption)), (i / columns) * 2,
+    const bool upDown = c.kind == ControlKind::UpDown;
+    const std::string caption = upDown ? "Level" : c.caption;
+    grid->addWidget(makeLabel(box, QString::fromStdString(caption)), (i / columns) * 2,
                     i % columns);
-    grid->addWidget(makeEdit(box, name), (i / columns) * 2 + 1, i % columns);
+    QWidget* field = upDown ? static_cast<QWidget*>(levelSpin(box, c)) : makeEdit(box, name);
+    grid->addWidget(field, (i / columns) * 2 + 1, i % columns);
     ++i;
   }
   return box;

@@ -7,9 +7,12 @@
 #include "ui/math/BumpsPage.h"
 #include "ui/math/CollageTorsoPages.h"
 #include "ui/math/CurvesPage.h"
+#include "ui/math/DIYMemoPage.h"
 #include "ui/math/IteratedFunPage.h"
 #include "ui/math/MtnsPage.h"
 #include "ui/math/Numb3DPage.h"
+#include "ui/math/PopulationPage.h"
+#include "ui/math/RandomPage.h"
 #include "ui/math/Sky2DPage.h"
 #include "ui/math/TreeDFernPage.h"
 #include "ui/math/TurtlesPage.h"
@@ -27,8 +30,10 @@ struct PageBody {
 
 // One entry per page that has its controls in this version.
 const PageBody kBodies[] = {
+    {"Population", [](Session&, QWidget* p) -> QWidget* { return new PopulationPage(p); }},
     {"Attractors", [](Session&, QWidget* p) -> QWidget* { return new AttractorsPage(p); }},
     {"Curves", [](Session&, QWidget* p) -> QWidget* { return new CurvesPage(p); }},
+    {"RandomPage", [](Session&, QWidget* p) -> QWidget* { return new RandomPage(p); }},
     {"Turtles", [](Session&, QWidget* p) -> QWidget* { return new TurtlesPage(p); }},
     {"Bumps", [](Session&, QWidget* p) -> QWidget* { return new BumpsPage(p); }},
     {"IteratedFun", [](Session&, QWidget* p) -> QWidget* { return new IteratedFunPage(p); }},
@@ -38,6 +43,7 @@ const PageBody kBodies[] = {
     {"Numb3D", [](Session&, QWidget* p) -> QWidget* { return new Numb3DPage(p); }},
     {"Collage", [](Session&, QWidget* p) { return makeCollagePage(p); }},
     {"Torso", [](Session&, QWidget* p) { return makeTorsoPage(p); }},
+    {"DIY", [](Session&, QWidget* p) -> QWidget* { return new DIYMemoPage(p); }},
 };
 
 QWidget* notYetBuiltNote(QWidget* parent) {
