@@ -102,6 +102,53 @@ std::optional<Colour> CliHost::colourDialog(Colour) {
   return c;
 }
 
+std::optional<Font> CliHost::fontDialog(const Font&) {
+  if (fontAnswers.empty()) return std::nullopt;
+  const Font f = fontAnswers.front();
+  fontAnswers.pop_front();
+  return f;
+}
+
+std::optional<Size> CliHost::clipboardBitmapSize() {
+  if (!clipboard) return std::nullopt;
+  return Size{clipboard->width(), clipboard->height()};
+}
+
+bool CliHost::clipboardBitmap(Raster& into) {
+  if (!clipboard) return false;
+  into.assign(*clipboard);
+  return true;
+}
+
+// The print dialog is answered with a PDF file; the page is the printer's.
+PrintDocument CliHost::beginPrintDocument() {
+  if (printAnswers.empty()) {
+    std::cerr << "vorlane-render: no --print-to answer for the print dialog: cancelled\n";
+    return {};
+  }
+  printFile_ = printAnswers.front();
+  printAnswers.pop_front();
+  printed_ = PdfPage{printerPage, printerDotsPerInch, {}};
+  return {true, printerPage, {}};
+}
+
+void CliHost::printPicture(const Raster& picture, const Rect& dest) {
+  if (!picture.empty()) printed_.pictures.push_back({picture, dest});
+}
+
+WriteResult CliHost::endPrintDocument() {
+  WriteResult r = writePdf(printFile_, printed_);
+  if (!r.ok) r.error = printFile_.string() + ": " + r.error;
+  printed_ = {};
+  return r;
+}
+
+void CliHost::printSetupDialog() {
+  if (verbose)
+    std::cerr << "printer: " << printerPage.width << " x " << printerPage.height << " at "
+              << printerDotsPerInch << " dpi\n";
+}
+
 void CliHost::openMedia(const std::filesystem::path& file) {
   std::cerr << "vorlane-render: " << file.string()
             << ": the media player needs the desktop program\n";

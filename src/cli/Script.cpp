@@ -26,6 +26,10 @@ Actions:
   --answer ANSWER          the answer of the next question: yes, no, ok, cancel,
                            yestoall, notoall
   --colour 0xBBGGRR        the answer of the next colour dialog
+  --font FAMILY,SIZE[,bold][,italic][,underline][,strikeout]
+                           the answer of the next font dialog
+  --print-to FILE.pdf      the answer of the next print dialog: the page goes to a PDF file
+  --clipboard FILE.bmp     the clipboard holds the picture of a BMP file
   --out FILE               write the picture (BMP, or JPEG for .jpg)
   --list                   list every handler and every control with its default
 Settings (taking effect where they stand):
@@ -33,6 +37,7 @@ Settings (taking effect where they stand):
   --background 0xBBGGRR    background colour
   --colors16 N             16-colour set 1..5
   --colors256 N            256-colour set 1..10
+  --page WxH               the printer's page in printer pixels at 600 dpi (4960x7016)
   --clock HH:MM:SS.mmm     pin the clock that the random generator reseeds from
   --steps N                end a loop that runs until the picture is clicked after N rounds
   --threads N              worker threads for the escape-time columns (0: one per core)

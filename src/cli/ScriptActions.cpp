@@ -220,6 +220,64 @@ Action settingAction(const std::string& option, const std::string& value, std::s
   return {};
 }
 
+// What the clipboard holds: the picture of a BMP file, decoded to 24 bits as the desktop's
+// clipboard gives any bitmap.
+Action clipboardAction(const std::string& file) {
+  return [file](Context& c) {
+    Raster bitmap;
+    const BmpReadResult read = readBmp(file, bitmap);
+    if (!read.ok) return file + ": " + read.error;
+    c.host.clipboard = std::move(bitmap);
+    return std::string();
+  };
+}
+
+// "Family,Size" with optional ",bold", ",italic", ",underline", ",strikeout".
+std::optional<Font> fontValue(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const auto end = text.find(',', start);
+    parts.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  const auto size = parts.size() >= 2 ? wholeNumber(parts[1], 1, 1000) : std::nullopt;
+  if (parts[0].empty() || !size) return std::nullopt;
+  Font f;
+  f.name = parts[0];
+  f.size = static_cast<int>(*size);
+  for (std::size_t i = 2; i < parts.size(); ++i) {
+    bool* flag = parts[i] == "bold"        ? &f.bold
+                 : parts[i] == "italic"    ? &f.italic
+                 : parts[i] == "underline" ? &f.underline
+                 : parts[i] == "strikeout" ? &f.strikeOut
+                                           : nullptr;
+    if (flag == nullptr) return std::nullopt;
+    *flag = true;
+  }
+  return f;
+}
+
+// The printer: answers of the print dialog and its page.
+Action printerAction(const std::string& option, const std::string& value, std::string& error) {
+  if (option == "--print-to") {
+    return [file = std::filesystem::path(value)](Context& c) {
+      c.host.printAnswers.push_back(file);
+      return std::string();
+    };
+  }
+  const auto p = numberList(value, 'x', 2);
+  if (!p || (*p)[0] < 1 || (*p)[1] < 1 || (*p)[0] > 100000 || (*p)[1] > 100000) {
+    error = "--page needs WxH in printer pixels, each 1..100000";
+    return {};
+  }
+  return [page = Size{(*p)[0], (*p)[1]}](Context& c) {
+    c.host.printerPage = page;
+    return std::string();
+  };
+}
+
 // Answers for the next dialog or question.
 Action answerAction(const std::string& option, const std::string& value, std::string& error) {
   if (option == "--dialog") {
@@ -252,6 +310,16 @@ Action answerAction(const std::string& option, const std::string& value, std::st
       return std::string();
     };
   }
+  if (option == "--font") {
+    const auto font = fontValue(value);
+    if (!font) return error = "--font needs FAMILY,SIZE[,bold][,italic]...", Action{};
+    return [f = *font](Context& c) {
+      c.host.fontAnswers.push_back(f);
+      return std::string();
+    };
+  }
+  if (option == "--print-to" || option == "--page") return printerAction(option, value, error);
+  if (option == "--clipboard") return clipboardAction(value);
   return settingAction(option, value, error);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AtomicFile.h"
 #include "core/Canvas.h"
 #include "core/Clock.h"
 #include "core/Colour.h"
@@ -38,6 +39,13 @@ struct FileDialogRequest {
   bool multiSelect = false;
   bool mustExist = false;
   bool promptOverwrite = false;
+};
+
+// The answer of the print dialog: on OK a document is begun on the chosen printer.
+struct PrintDocument {
+  bool begun = false;
+  Size page;          // the page's paintable area in printer pixels
+  std::string error;  // why no document could be begun after OK; empty when cancelled
 };
 
 // What a loop tells the host before it lets events be processed while it waits for a click
@@ -98,6 +106,23 @@ class Host {
   virtual void showHelp(int) {}
   virtual void copyTextToClipboard(std::string_view) {}
   virtual bool printText(const std::vector<std::string>&) { return false; }
+
+  // The clipboard's bitmap. Asking whether it holds one is cheap; its size comes before its
+  // pixels so that a bitmap too large to take is refused before it is copied.
+  virtual bool clipboardHasBitmap() { return false; }
+  virtual std::optional<Size> clipboardBitmapSize() { return std::nullopt; }
+  // Copies the clipboard's bitmap into `into` as 24 bits at its own size; false when there is
+  // none (`into` then stays as it was).
+  virtual bool clipboardBitmap(Raster& /*into*/) { return false; }
+  virtual void setClipboardBitmap(const Raster&) {}
+
+  // Printing a picture: the print dialog and, on OK, a document on the chosen printer; then
+  // pictures scaled into rectangles of the page (printer pixels); then the end of the
+  // document, which says why it could not be printed.
+  virtual PrintDocument beginPrintDocument() { return {}; }
+  virtual void printPicture(const Raster& /*picture*/, const Rect& /*dest*/) {}
+  virtual WriteResult endPrintDocument() { return {true, {}}; }
+  virtual void printSetupDialog() {}
 
   virtual Clock& clock() = 0;
 };

@@ -2,11 +2,17 @@
 
 #include "core/Session.h"
 #include "core/Zoom.h"
+<<<<<<< HEAD
 #include "elevation/ElevationModel.h"
+=======
+#include "mainwindow/EditCommands.h"
+>>>>>>> drawing
 #include "mainwindow/ImageFiles.h"
 #include "mainwindow/ImageSizes.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/Preferences.h"
+#include "mainwindow/PrintCommands.h"
+#include "mainwindow/ResizeCommand.h"
 #include "mainwindow/Settings.h"
 
 namespace vorlane {
@@ -99,6 +105,9 @@ void registerMainWindow(Registry& r) {
   registerImageSizeCommands(r);
   registerImageFileCommands(r);
   registerPreferences(r);
+  registerEditCommands(r);
+  registerResizeCommand(r);
+  registerPrintCommands(r);
   r.addMenu(mainMenuDef());
   r.addMenu(pictureMenuDef());
   r.addMenu(toolBarDef());

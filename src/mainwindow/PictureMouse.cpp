@@ -1,6 +1,8 @@
 #include "mainwindow/PictureMouse.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/MainMenuNames.h"
@@ -8,15 +10,31 @@
 #include "core/Session.h"
 #include "core/ShapeTools.h"
 #include "core/Zoom.h"
+<<<<<<< HEAD
 #include "fractals/Picking.h"
 #include "mainwindow/DrawToolShape.h"
+=======
+#include "drawing/Annotation.h"
+#include "drawing/DrawToolShape.h"
+#include "drawing/RubberBand.h"
+#include "fractals/Picking.h"
+#include "mainwindow/EditCommands.h"
+#include "mainwindow/VistaPicks.h"
+>>>>>>> drawing
 
 namespace vorlane {
 
 namespace {
 
-void startDrag(Session& s, int x, int y) {
+bool menuChecked(const Session& s, const char* item) {
+  return s.controls.has(item) && s.controls.checked(item);
+}
+
+// A band still shown (Draw mode shows one before the first press) goes before the drag starts.
+void startDrag(Session& s, int x, int y, std::optional<std::uint8_t> tool = std::nullopt) {
   ProgramState& st = s.state;
+  eraseRubberBand(s);
+  if (tool) st.ShapeTool = *tool;
   st.MouseDragging = 1;
   s.ImageSurface.canvas().moveTo(x, y);
   st.DragOrigin = st.DragPoint = {x, y};
@@ -25,8 +43,17 @@ void startDrag(Session& s, int x, int y) {
   s.host.setHintPanel(text);
 }
 
-bool drawModeOn(const Session& s) {
-  return s.controls.checked(menu::Draw);
+bool isTriangle(std::uint8_t tool) {
+  return tool >= shape_tool::Triangle - 1 && tool <= shape_tool::Triangle + 1;
+}
+
+// While a triangle or quadrilateral is picked, the moving point is its next vertex.
+void followPolygonPick(Session& s) {
+  ProgramState& st = s.state;
+  if (!st.AreaPick || !(isTriangle(st.ShapeTool) || st.ShapeTool == shape_tool::Quadrilateral))
+    return;
+  if (st.PolygonClicks == 1) st.PolygonPoints[2] = st.PolygonPoints[3] = st.DragPoint;
+  if (st.PolygonClicks == 2) st.PolygonPoints[3] = st.DragPoint;
 }
 
 void showPickCoordinates(Session& s, int x, int y) {
@@ -47,18 +74,24 @@ void showPickCoordinates(Session& s, int x, int y) {
   }
 }
 
+// The area commands and the zoom box end their drag the same way.
+void endBoxDrag(Session& s, int x, int y) {
+  ProgramState& st = s.state;
+  st.ShapeTool = shape_tool::Line;
+  st.MouseDragging = 0;
+  st.DragPoint = {x, y};
+}
+
 }  // namespace
 
 void ImageMouseDown(Session& s, int x, int y) {
   ProgramState& st = s.state;
   if (st.AreaEditMode > 0 || st.ZoomMouseArmed) {
-    st.ShapeTool = shape_tool::Rectangle;
-    startDrag(s, x, y);
-  } else if (drawModeOn(s)) {
+    startDrag(s, x, y, shape_tool::Rectangle);
+  } else if (menuChecked(s, menu::Draw)) {
     startDrag(s, x, y);
   } else if (st.FractalBoxPick) {
-    st.ShapeTool = shape_tool::Rectangle;
-    startDrag(s, x, y);
+    startDrag(s, x, y, shape_tool::Rectangle);
   } else if (st.AreaPick && !st.MouseDragging) {
     startDrag(s, x, y);
     st.PolygonPoints[0] = {x, y};
@@ -66,11 +99,9 @@ void ImageMouseDown(Session& s, int x, int y) {
 }
 
 void ImageMouseMove(Session& s, int x, int y) {
-  ProgramState& st = s.state;
-  if (st.MouseDragging) {
-    DrawToolShape(s, st.DragOrigin, st.DragPoint, PenMode::NotXor);
-    st.DragPoint = {x, y};
-    DrawToolShape(s, st.DragOrigin, st.DragPoint, PenMode::NotXor);
+  if (s.state.MouseDragging) {
+    moveRubberBand(s, {x, y});
+    followPolygonPick(s);
   }
   s.host.setMousePanel("   X: " + intToText(x) + ", Y: " + intToText(y));
   showPickCoordinates(s, x, y);
@@ -78,23 +109,32 @@ void ImageMouseMove(Session& s, int x, int y) {
 
 void ImageMouseUp(Session& s, int x, int y) {
   ProgramState& st = s.state;
-  if (drawModeOn(s)) {
+  if (menuChecked(s, menu::Draw)) {
+    // The final shape replaces the band, wherever the last move left it.
+    eraseRubberBand(s);
     DrawToolShape(s, st.DragOrigin, {x, y}, PenMode::Copy);
     st.MouseDragging = 0;
   }
   if (st.FractalBoxPick) FractalBoxRelease(s, x, y);
   if (st.FractalPointPick) FractalPointRelease(s, x, y);
+  if (st.AreaPick) AreaPickRelease(s, x, y);
+  if (menuChecked(s, menu::Annotate) || st.AnnotationPending) PlaceAnnotation(s, x, y);
   if (st.LightningPick) {
     st.PolygonPoints[4] = {x, y};
     st.LightningPick = 0;
   }
+  if (st.AreaEditMode > 0) {
+    // The area is taken from the picture as it was before the drag.
+    eraseRubberBand(s);
+    endBoxDrag(s, x, y);
+    ApplyAreaEdit(s);
+  }
   if (st.ZoomMouseArmed) {
-    st.ShapeTool = shape_tool::Line;
-    st.MouseDragging = 0;
-    st.DragPoint = {x, y};
+    endBoxDrag(s, x, y);
     ZoomMouseDo(s);
   }
   if (st.JobActive) st.StopRequested = 1;
+  leaveRubberBand(s);
 }
 
 }  // namespace vorlane

@@ -4,6 +4,7 @@
 #include "colours/ColourCommands.h"
 #include "core/NotYetBuilt.h"
 #include "core/Registry.h"
+#include "drawing/DrawingCommands.h"
 #include "elevation/ElevationModule.h"
 #include "fractals/BlanketCommands.h"
 #include "fractals/FractalCommands.h"
@@ -24,7 +25,7 @@ constexpr Module kModules[] = {
     registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
     registerFractalCommands, registerBlanketCommands, registerMathWindow,
     registerAttractorsPage,  registerTurtlesPage,     registerIteratedFunctionSystems,
-    registerElevation,       registerNotYetBuilt,
+    registerElevation,       registerDrawing,         registerNotYetBuilt,
 };
 
 }  // namespace

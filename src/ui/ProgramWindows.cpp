@@ -23,10 +23,10 @@ ProgramWindows::ProgramWindows(Session& session, QtHost& host)
   math = new TMathForm(session, *binder_);
   annotation = new TAnnotationForm(*binder_);
   preferences = new TPreferenceForm(session, *binder_);
-  diyStyle = new TDIYStyleForm(*binder_);
+  diyStyle = new TDIYStyleForm(session, *binder_);
   xyz3d = new TXYZ3DForm(session, *binder_);
   jpeg = new TJPEGForm();
-  resize = new TResizeForm();
+  resize = new TResizeForm(*binder_);
   about = new TAboutBox();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/QtHost.h"
 
+#include <cstring>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -7,7 +9,11 @@
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QImage>
+#include <QMimeData>
+#include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
 
@@ -21,6 +27,7 @@
 #include "ui/main/TMainForm.h"
 #include "ui/widgets/FileFilter.h"
 #include "ui/widgets/PictureView.h"
+#include "ui/widgets/RasterImage.h"
 
 namespace vorlane::ui {
 
@@ -260,6 +267,74 @@ bool QtHost::printText(const std::vector<std::string>& lines) {
     y += lineHeight;
   }
   return painter.end();
+}
+
+namespace {
+
+QImage clipboardImage() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr || !data->hasImage()) return {};
+  return qvariant_cast<QImage>(data->imageData());
+}
+
+}  // namespace
+
+bool QtHost::clipboardHasBitmap() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data != nullptr && data->hasImage();
+}
+
+std::optional<Size> QtHost::clipboardBitmapSize() {
+  const QImage image = clipboardImage();
+  if (image.isNull()) return std::nullopt;
+  return Size{image.width(), image.height()};
+}
+
+// Any image on the clipboard, whatever its depth, becomes 24 bits.
+bool QtHost::clipboardBitmap(Raster& into) {
+  const QImage image = clipboardImage().convertToFormat(QImage::Format_BGR888);
+  if (image.isNull()) return false;
+  Raster bitmap(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    std::memcpy(bitmap.row(y), image.constScanLine(y), static_cast<std::size_t>(bitmap.stride()));
+  into.assign(bitmap);
+  return true;
+}
+
+void QtHost::setClipboardBitmap(const Raster& bitmap) {
+  QGuiApplication::clipboard()->setImage(rasterImage(bitmap));
+}
+
+QPrinter& QtHost::printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+PrintDocument QtHost::beginPrintDocument() {
+  QPrintDialog dialog(&printer(), mainWindow());
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  throwIfQuitting();
+  if (!accepted) return {};
+  if (!printPainter_.begin(&printer())) return {false, {}, "The printer could not be started"};
+  return {true, {printer().width(), printer().height()}, {}};
+}
+
+void QtHost::printPicture(const Raster& picture, const Rect& dest) {
+  if (!printPainter_.isActive() || picture.empty()) return;
+  printPainter_.drawImage(QRect(dest.left, dest.top, dest.width(), dest.height()),
+                          rasterImage(picture));
+}
+
+WriteResult QtHost::endPrintDocument() {
+  if (!printPainter_.isActive()) return {true, {}};
+  if (!printPainter_.end()) return {false, "The page could not be printed"};
+  return {true, {}};
+}
+
+void QtHost::printSetupDialog() {
+  QPageSetupDialog dialog(&printer(), mainWindow());
+  dialog.exec();
+  throwIfQuitting();
 }
 
 }  // namespace vorlane::ui

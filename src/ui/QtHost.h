@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QPainter>
+#include <memory>
+
 #include "core/Host.h"
+
+class QPrinter;
 
 namespace vorlane {
 struct Session;
@@ -45,6 +50,16 @@ class QtHost : public Host {
   void showHelp(int topic) override;
   void copyTextToClipboard(std::string_view text) override;
   bool printText(const std::vector<std::string>& lines) override;
+  bool clipboardHasBitmap() override;
+  std::optional<Size> clipboardBitmapSize() override;
+  bool clipboardBitmap(Raster& into) override;
+  void setClipboardBitmap(const Raster& bitmap) override;
+  PrintDocument beginPrintDocument() override;
+  void printPicture(const Raster& picture, const Rect& dest) override;
+  WriteResult endPrintDocument() override;
+  void printSetupDialog() override;
+  // The printer that printing and the setup dialog use, kept for the whole run.
+  QPrinter& printer();
   Clock& clock() override { return clock_; }
 
  private:
@@ -56,6 +71,8 @@ class QtHost : public Host {
   SystemClock clock_;
   bool waitingForClick_ = false;
   int busyDepth_ = 0;
+  std::unique_ptr<QPrinter> printer_;
+  QPainter printPainter_;
 };
 
 }  // namespace vorlane::ui

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Host.h"
+#include "core/Raster.h"
 
 namespace vorlane::testing {
 
@@ -30,6 +31,18 @@ class TestHost : public Host {
   std::deque<std::optional<Colour>> colourAnswers;
   std::vector<int> helpTopics;
   std::string clipboardText;
+  std::optional<Raster> clipboard;  // the clipboard's bitmap
+  std::deque<std::optional<Font>> fontAnswers;
+  std::vector<std::string> windowsShown, windowsHidden;
+  // The print dialog's answer: the page of the chosen printer, or none for Cancel.
+  std::optional<Size> printerPage;
+  struct Printed {
+    Raster picture;
+    Rect dest;
+  };
+  std::vector<Printed> printed;
+  int printDocumentsEnded = 0;
+  int printSetups = 0;
   int processEventsCalls = 0;
   // Called from processEvents (for example to simulate a click after some rounds).
   std::function<void()> onProcessEvents;
@@ -83,7 +96,41 @@ class TestHost : public Host {
   }
   bool jpegOptions() override { return jpegAnswer; }
   void showHelp(int topic) override { helpTopics.push_back(topic); }
-  void copyTextToClipboard(std::string_view t) override { clipboardText = std::string(t); }
+  void copyTextToClipboard(std::string_view t) override {
+    clipboardText = std::string(t);
+    clipboard.reset();
+  }
+  std::optional<Font> fontDialog(const Font&) override {
+    if (fontAnswers.empty()) return std::nullopt;
+    auto a = fontAnswers.front();
+    fontAnswers.pop_front();
+    return a;
+  }
+  void showWindow(std::string_view name) override { windowsShown.emplace_back(name); }
+  void hideWindow(std::string_view name) override { windowsHidden.emplace_back(name); }
+  bool clipboardHasBitmap() override { return clipboard.has_value(); }
+  std::optional<Size> clipboardBitmapSize() override {
+    if (!clipboard) return std::nullopt;
+    return Size{clipboard->width(), clipboard->height()};
+  }
+  bool clipboardBitmap(Raster& into) override {
+    if (!clipboard) return false;
+    into.assign(*clipboard);
+    return true;
+  }
+  void setClipboardBitmap(const Raster& bitmap) override { clipboard = bitmap; }
+  PrintDocument beginPrintDocument() override {
+    if (!printerPage) return {};
+    return {true, *printerPage, {}};
+  }
+  void printPicture(const Raster& picture, const Rect& dest) override {
+    printed.push_back({picture, dest});
+  }
+  WriteResult endPrintDocument() override {
+    ++printDocumentsEnded;
+    return {true, {}};
+  }
+  void printSetupDialog() override { ++printSetups; }
   Clock& clock() override { return fixedClock; }
 
   bool saw(std::string_view text) const {

@@ -90,6 +90,9 @@ void ControlBinder::bindWidget(QWidget* w) {
       connect(button, &QAbstractButton::clicked, this,
               [&c, name](bool on) { c.setChecked(name, on); });
     }
+  } else if (qobject_cast<QAbstractButton*>(w) != nullptr &&
+             c.def(name).kind == ControlKind::MenuItem) {
+    // A tool button of a menu's command: shows whether the command can run now.
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
     connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, &c, name] {
       if (!showing_) c.setLines(name, splitLines(memo->toPlainText()));
@@ -144,6 +147,7 @@ void ControlBinder::showValue(QObject* object, const std::string& name) {
     group->setIndex(c.index(name));
   } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
     button->setChecked(c.checked(name));
+    if (c.def(name).kind == ControlKind::MenuItem) button->setEnabled(c.enabled(name));
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(object)) {
     const QString text = joinLines(c.lines(name));
     if (memo->toPlainText() != text) {

@@ -5,27 +5,35 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/widgets/Hint.h"
+#include "mainwindow/ResizeCommand.h"
+#include "ui/binding/ControlBinder.h"
+#include "ui/widgets/ControlFactory.h"
 
 namespace vorlane::ui {
 
-TResizeForm::TResizeForm() {
+TResizeForm::TResizeForm(ControlBinder& binder) : binder_(binder) {
   setObjectName("ResizeForm");
   setWindowTitle("Bitmap Dimensions");
   setModal(true);
   auto* form = new QFormLayout(this);
-  auto* width = new QLineEdit(this);
-  width->setObjectName("WidthEdit");
-  auto* height = new QLineEdit(this);
-  height->setObjectName("HeightEdit");
-  form->addRow("&Width", width);
-  form->addRow("&Height", height);
-  auto* buttons = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-  setHint(buttons->button(QDialogButtonBox::Cancel), "forget this");
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  form->addRow("&Width", makeEdit(this, kResizeWidthEdit));
+  form->addRow("&Height", makeEdit(this, kResizeHeightEdit));
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(makeButton(this, "ResizeHelp", "ResizeHelpClick"),
+                     QDialogButtonBox::HelpRole);
+  buttons->addButton(makeButton(this, "ResizeCancel", "ResizeCancelClick"),
+                     QDialogButtonBox::RejectRole);
+  QPushButton* ok = makeButton(this, "ResizeOK", "ResizeOKClick");
+  ok->setDefault(true);
+  buttons->addButton(ok, QDialogButtonBox::AcceptRole);
   form->addRow(buttons);
+  binder.bind(this);
+}
+
+// Escape and the close box are the Cancel button.
+void TResizeForm::reject() {
+  binder_.run("ResizeCancelClick");
+  QDialog::reject();
 }
 
 }  // namespace vorlane::ui

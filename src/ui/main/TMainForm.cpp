@@ -43,7 +43,8 @@ QLabel* panel(QWidget* parent, const char* name, const QString& text, QRect geom
 
 }  // namespace
 
-TMainForm::TMainForm(Session& session, ControlBinder& binder) : session_(session) {
+TMainForm::TMainForm(Session& session, ControlBinder& binder)
+    : session_(session), binder_(binder) {
   setObjectName("MainForm");
   setWindowTitle("Vorlane Math Graphics");
   place();
@@ -164,6 +165,13 @@ void TMainForm::setProgress(bool visible, int position) {
 void TMainForm::showEvent(QShowEvent* event) {
   place();
   QMainWindow::showEvent(event);
+}
+
+// The paste commands follow the clipboard each time the window becomes active.
+void TMainForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    binder_.run("MainFormActivate");
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -39,6 +39,7 @@ class TMainForm : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -48,6 +49,7 @@ class TMainForm : public QMainWindow {
   void addToolButtons(QWidget* area);
 
   Session& session_;
+  ControlBinder& binder_;
   PictureView* picture_ = nullptr;
   QScrollArea* scrollBox_ = nullptr;
   QLabel* hiddenFX_ = nullptr;
