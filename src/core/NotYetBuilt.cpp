@@ -23,7 +23,6 @@ constexpr NotYetBuilt kNotYetBuilt[] = {
     {"TMathForm", "page:RandomPage", "&Random"},
     {"TMathForm", "page:Curves", "&Curves"},
     {"TMathForm", "page:Bumps", "&Bumps"},
-    {"TMathForm", "page:DIY", "DI&Y"},
     // Main window: Help and Tools commands
     {"TMainForm", "HelpSearchClick", "&Search for Help On...", "Search help file for a topic"},
     {"TMainForm", "HelpHowToUseClick", "&How to Use Help...", "Help on using the help system"},

@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindowCommands.h"
 #include "mathwindow/MathWindow.h"
 #include "turtle/TurtlesPage.h"
+#include "vista/VistaComposer.h"
 
 namespace vorlane {
 
@@ -25,7 +26,8 @@ constexpr Module kModules[] = {
     registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
     registerFractalCommands, registerBlanketCommands, registerMathWindow,
     registerAttractorsPage,  registerTurtlesPage,     registerIteratedFunctionSystems,
-    registerElevation,       registerDrawing,         registerNotYetBuilt,
+    registerElevation,       registerDrawing,         registerVistaComposer,
+    registerNotYetBuilt,
 };
 
 }  // namespace

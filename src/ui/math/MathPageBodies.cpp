@@ -5,6 +5,7 @@
 #include "core/NotYetBuilt.h"
 #include "ui/math/AttractorsPage.h"
 #include "ui/math/CollageTorsoPages.h"
+#include "ui/math/DiyPage.h"
 #include "ui/math/IteratedFunPage.h"
 #include "ui/math/MtnsPage.h"
 #include "ui/math/Numb3DPage.h"
@@ -34,6 +35,7 @@ const PageBody kBodies[] = {
     {"Numb3D", [](Session&, QWidget* p) -> QWidget* { return new Numb3DPage(p); }},
     {"Collage", [](Session&, QWidget* p) { return makeCollagePage(p); }},
     {"Torso", [](Session&, QWidget* p) { return makeTorsoPage(p); }},
+    {"DIY", [](Session& s, QWidget* p) -> QWidget* { return new DiyPage(s, p); }},
 };
 
 QWidget* notYetBuiltNote(QWidget* parent) {
