@@ -2,11 +2,8 @@
 
 #include "core/Session.h"
 #include "core/Zoom.h"
-<<<<<<< HEAD
 #include "elevation/ElevationModel.h"
-=======
 #include "mainwindow/EditCommands.h"
->>>>>>> drawing
 #include "mainwindow/ImageFiles.h"
 #include "mainwindow/ImageSizes.h"
 #include "mainwindow/MainMenu.h"

@@ -10,17 +10,12 @@
 #include "core/Session.h"
 #include "core/ShapeTools.h"
 #include "core/Zoom.h"
-<<<<<<< HEAD
-#include "fractals/Picking.h"
-#include "mainwindow/DrawToolShape.h"
-=======
 #include "drawing/Annotation.h"
 #include "drawing/DrawToolShape.h"
 #include "drawing/RubberBand.h"
 #include "fractals/Picking.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/VistaPicks.h"
->>>>>>> drawing
 
 namespace vorlane {
 

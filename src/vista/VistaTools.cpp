@@ -108,6 +108,8 @@ void DIYMagicLoaderClick(Session& s) {
 
 void DIYFontClick(Session& s) {
   BeginRender(s);
+  // Only the clearing is wanted here: the normal cursor comes back at once.
+  s.host.busyCursor(false);
   const auto font = s.host.fontDialog(s.state.AnnotationFont);
   if (!font) return;
   ProgramState& st = s.state;

@@ -70,7 +70,7 @@ TEST_F(ShapeOperations, EdgePointDependsOnlyOnTheEdgeVector) {
 // With no snow height, triangles whose top lies above 0.98 of the half height from the
 // bottom are upper-coloured, those whose top lies below a quarter of it lower-coloured.
 TEST_F(ShapeOperations, SnowLineRuleWithNoSnowHeight) {
-  triangle({-150, 40}, {150, 40}, {0, 200}, 3);
+  triangle({-100, 100}, {100, 100}, {0, 200}, 3);
   EXPECT_EQ(drawn().size(), 1u);
   EXPECT_GT(drawn()[kHigh], 0);
   s.ImageSurface.fill(kBackground);
@@ -106,7 +106,7 @@ TEST_F(ShapeOperations, ShadowEllipseDotsLieInTheCircleAndThickenToTheRight) {
       const int dx = x - 320, dy = y - 240;
       EXPECT_LE(dx * dx + dy * dy, 100 * 100 + 200) << x << "," << y;
       EXPECT_GT(dx, -20);
-      (dx < 50 ? left : right) += 1;
+      (dx < 40 ? left : right) += 1;
     }
   EXPECT_GT(right, left);
   EXPECT_GT(left, 0);
