@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   gstreamer1.0-plugins-good
   clang libclang-rt-14-dev clang-format
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool imagemagick
 )
 
 missing=()
