@@ -22,6 +22,10 @@ Actions:
   --drag X1,Y1,X2,Y2       press at X1,Y1, move to and release at X2,Y2 on the picture
   --click X,Y              press and release at X,Y on the picture
   --key K                  press a key in the Fractals window
+  --tool N                 choose shape tool N (0..22), as the vista composer does
+  --polygon X0,Y0,X1,Y1[,X2,Y2[,X3,Y3]]
+                           the corners (or vertices) of a finished vista pick
+  --shape X1,Y1,X2,Y2      draw the current shape tool from one point to the other
   --dialog PATH[;PATH...]  the answer of the next file dialog (several files with ;)
   --answer ANSWER          the answer of the next question: yes, no, ok, cancel,
                            yestoall, notoall

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -19,6 +20,7 @@
 #include "core/NumberText.h"
 #include "core/Registry.h"
 #include "core/Session.h"
+#include "drawing/DrawToolShape.h"
 #include "fractals/FractalState.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/PictureMouse.h"
@@ -136,6 +138,40 @@ Action mouseAction(const std::string& option, const std::string& value, std::str
       ImageMouseDown(c.session, v[0], v[1]);
       if (drag) ImageMouseMove(c.session, v[2], v[3]);
       ImageMouseUp(c.session, drag ? v[2] : v[0], drag ? v[3] : v[1]);
+    });
+    return std::string();
+  };
+}
+
+// The vista composer's way to the shape tools: a tool chosen, the vertices of a finished pick,
+// and a shape drawn from one point to another.
+Action shapeAction(const std::string& option, const std::string& value, std::string& error) {
+  if (option == "--tool") {
+    const auto n = wholeNumber(value, 0, 255);
+    if (!n) return error = "--tool needs 0..255", Action{};
+    return [tool = static_cast<std::uint8_t>(*n)](Context& c) {
+      c.session.state.ShapeTool = tool;
+      return std::string();
+    };
+  }
+  if (option == "--polygon") {
+    std::optional<std::vector<int>> p;
+    for (std::size_t count : {4u, 6u, 8u})
+      if (!p) p = numberList(value, ',', count);
+    if (!p) return error = "--polygon needs X0,Y0,X1,Y1[,X2,Y2[,X3,Y3]]", Action{};
+    return [v = *p](Context& c) {
+      ProgramState& st = c.session.state;
+      for (std::size_t i = 0; i + 1 < v.size(); i += 2) st.PolygonPoints[i / 2] = {v[i], v[i + 1]};
+      st.PolygonClicks = 102;
+      st.AreaPick = 0;
+      return std::string();
+    };
+  }
+  const auto p = numberList(value, ',', 4);
+  if (!p) return error = "--shape needs X1,Y1,X2,Y2", Action{};
+  return [v = *p](Context& c) {
+    runGuarded(c.session, [&] {
+      DrawToolShape(c.session, {v[0], v[1]}, {v[2], v[3]}, PenMode::Copy);
     });
     return std::string();
   };
@@ -329,6 +365,8 @@ Action makeValueAction(const std::string& option, const std::string& value, std:
   if (option == "--set") return setAction(value, error);
   if (option == "--drag" || option == "--click") return mouseAction(option, value, error);
   if (option == "--size") return sizeAction(value, error);
+  if (option == "--tool" || option == "--polygon" || option == "--shape")
+    return shapeAction(option, value, error);
   if (option == "--colors16" || option == "--colors256")
     return colourSetAction(option, value, error);
   if (option == "--key") return makeHandlerAction("FormKeyDown", error);

@@ -71,6 +71,7 @@ class LineReader {
     return {};
   }
   bool atEnd() const { return next_ == lines_.size(); }
+  std::size_t nextLineNumber() const { return next_ + 1; }
   const std::string& error() const { return error_; }
 
  private:
@@ -106,8 +107,11 @@ VistaFontRead decodeVistaFont(std::string_view text) {
   font.underline = in.flag("Underline");
   font.strikeOut = in.flag("StrikeOut");
   font.colour = static_cast<Colour>(in.number("Color", 0, kMaxColour));
-  if (in.error().empty() && !in.atEnd()) in.fail("more lines than a vista font has");
   if (!in.error().empty()) return {false, {}, in.error()};
+  if (!in.atEnd())
+    return {false,
+            {},
+            "line " + std::to_string(in.nextLineNumber()) + ": more lines than a vista font has"};
   return {true, font, {}};
 }
 

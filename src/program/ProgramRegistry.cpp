@@ -26,7 +26,7 @@ constexpr Module kModules[] = {
     registerMainWindow,      registerColourCommands,  registerFractalWindowPages,
     registerFractalCommands, registerBlanketCommands, registerMathWindow,
     registerAttractorsPage,  registerTurtlesPage,     registerIteratedFunctionSystems,
-    registerElevation,       registerDrawing,         registerVistaComposer,
+    registerDrawing,         registerElevation,       registerVistaComposer,
     registerNotYetBuilt,
 };
 

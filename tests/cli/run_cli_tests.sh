@@ -31,7 +31,7 @@ set -euo pipefail
   grep -q "one number in it" err.txt || fail "no clear message for a bad --every-view pattern"
   "$VORLANE_RENDER" --set MGARG=0 --every-view 'v%%%03d.bmp' MGAOKClick 2>/dev/null
   [ -f v%001.bmp ] || fail "--every-view v%%%03d.bmp did not write v%001.bmp"
-  [ "$(status "$VORLANE_RENDER" FilePrintClick)" = 2 ] || fail "a command not in this version ran"
+  [ "$(status "$VORLANE_RENDER" HelpSearchClick)" = 2 ] || fail "a command not in this version ran"
   grep -q "not available" err.txt || fail "no message for a command not in this version"
 )
 
@@ -318,6 +318,106 @@ set -euo pipefail
   cp Peak.BIN Huge.BIN
   "$VORLANE_RENDER" --dialog Huge.BIN ELoadClick 2>err.txt
   grep -q "impossible size" err.txt || fail "an absurd width was not refused"
+)
+
+# ---- Drawing, annotation, edit, resize and print ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "drawing: $*" >&2; exit 1; }
+  status() { set +e; "$@" >/dev/null 2>err.txt; echo $?; set -e; }
+  render() { "$VORLANE_RENDER" --size 160x120 "$@"; }
+  size_of() { echo "$(od -An -tu4 -j18 -N4 "$1" | tr -d ' ')x$(od -An -tu4 -j22 -N4 "$1" | tr -d ' ')"; }
+  # Pixels that are not white.
+  inked() { od -An -v -tx1 -w3 -j54 "$1" | tr -d ' ' | grep -vc '^ffffff$' || true; }
+
+  # Each palette tool in Draw mode, each vista tool drawn directly: every one draws.
+  render --out blank.bmp
+  for tool in Line Rectangle Ellipse RoundRect PaintBrush; do
+    render DrawClick "Style${tool}Click" BrushCrossClick --drag 20,20,120,90 --out "$tool.bmp"
+    least=30
+    [ "$tool" = PaintBrush ] && least=20  # a circle 10 wide at the press point
+    [ "$(inked "$tool.bmp")" -gt "$least" ] || fail "the $tool tool drew nothing"
+  done
+  cmp -s Rectangle.bmp Ellipse.bmp && fail "the rectangle and the ellipse are the same"
+  for tool in $(seq 0 22); do
+    render --polygon 30,20,130,40,80,100,20,90 --tool "$tool" --shape 10,10,150,110 \
+      --out "tool$tool.bmp"
+    if [ "$tool" = 2 ]; then
+      cmp -s "tool$tool.bmp" blank.bmp || fail "tool 2 drew something"
+    else
+      [ "$(inked "tool$tool.bmp")" -gt 20 ] || fail "tool $tool drew nothing"
+    fi
+  done
+  cmp -s tool6.bmp tool7.bmp && fail "the texture and the gradient fill are the same"
+
+  # Annotation: the text at the click and the font kept for the vista composer.
+  render --font "DejaVu Sans,20,bold" SelectFontClick AnnotateClick --set AnnotationEdit=Vorlane \
+    --dialog kept.vft --click 20,40 --out annotated.bmp
+  [ "$(inked annotated.bmp)" -gt 100 ] || fail "no annotation text"
+  [ "$(tr -d '\r' <kept.vft | sed -n '1,4p' | tr '\n' '|')" = "Vista Font|Name: DejaVu Sans|Size: 20|Bold: 1|" ] ||
+    fail "the vista font file does not hold the font: $(cat kept.vft)"
+  render AnnotateClick --dialog no/such/dir/x.vft --click 5,5 2>err.txt
+  grep -q "x.vft" err.txt || fail "a font file that cannot be written is not reported"
+
+  # Crop dragged backwards: the area, 1:1; a crop of no width, then a run draws a whole picture.
+  render --set MGARG=0 MGAOKClick --out full.bmp CropEdgeClick --drag 100,90,20,10 --out crop.bmp
+  [ "$(size_of crop.bmp)" = 80x80 ] || fail "the crop is $(size_of crop.bmp), not 80x80"
+  [ "$(od -An -tx1 -j$((54 + 3 * (160 * 30 + 20))) -N240 full.bmp)" = \
+    "$(od -An -tx1 -j54 -N240 crop.bmp)" ] || fail "the crop's bottom row is not the area's"
+  render CropEdgeClick --click 50,50 FileSaveClick --set MGARG=0 MGAOKClick --out after.bmp \
+    2>err.txt
+  grep -q "the picture is empty" err.txt || fail "saving an empty picture is not refused"
+  [ "$(size_of after.bmp)" = 160x120 ] || fail "the run after an empty crop is not whole"
+
+  # The clipboard from a file: pasted whole and into an area; a file that is no BMP refused.
+  render --clipboard crop.bmp PasteAllClick --out pasted.bmp
+  cmp -s pasted.bmp crop.bmp || fail "paste all is not the clipboard's bitmap"
+  render --clipboard crop.bmp PasteIntoAreaClick --drag 0,0,40,40 CopyAllClick \
+    --out area.bmp CropEdgeClick --drag 40,40,160,120 PasteAllClick --out copied.bmp
+  cmp -s area.bmp copied.bmp || fail "copy all did not put the picture on the clipboard"
+  [ "$(inked area.bmp)" -gt 100 ] || fail "nothing pasted into the area"
+  [ "$(status "$VORLANE_RENDER" --clipboard kept.vft PasteAllClick)" = 1 ] ||
+    fail "a clipboard file that is no BMP is taken"
+
+  # Resize: 800 wide is 800 x 600 whatever the height edit; 1000 is no standard size.
+  "$VORLANE_RENDER" FileResizeClick --set ResizeWidthEdit=800 --set ResizeHeightEdit=5 \
+    ResizeOKClick --out r800.bmp 2>err.txt
+  [ "$(size_of r800.bmp)" = 800x600 ] && [ ! -s err.txt ] || fail "resize to 800 is not 800 x 600"
+  "$VORLANE_RENDER" FileResizeClick --set ResizeWidthEdit=1000 ResizeOKClick --out r1000.bmp \
+    2>err.txt
+  [ "$(size_of r1000.bmp)" = 1000x750 ] || fail "resize to 1000 is not 1000 x 750"
+  grep -q "Image Size not Standard" err.txt || fail "no message for a size not on the menu"
+  "$VORLANE_RENDER" FileResizeClick --set ResizeWidthEdit=big ResizeOKClick 2>err.txt
+  grep -q "The width must be a whole number" err.txt || fail "no message for a bad width"
+
+  # Print Big to a PDF page 4800 x 6000: the 64 x 48 picture doubled and centred, its pixels
+  # those of the picture.
+  "$VORLANE_RENDER" --size 64x48 --set MGARG=0 MGAOKClick --out small.bmp --page 4800x6000 \
+    PrintBigClick --print-to page.pdf FilePrintClick
+  head -c 8 page.pdf | grep -q '%PDF-1.4' || fail "no PDF written"
+  grep -aq 'q 15.3600 0 0 11.5200 280.3200 354.2400 cm /Im1 Do Q' page.pdf ||
+    fail "the picture is not doubled and centred on the page"
+  header=$(grep -abo '/Width 64 /Height 48 [^>]*/Length [0-9]*' page.pdf) ||
+    fail "the page holds no 64 x 48 picture"
+  length=${header##* }
+  start=$(( ${header%%:*} + $(printf '%s' "${header#*:}" | wc -c) + 11 ))
+  tail -c +$((start + 1)) page.pdf | head -c "$length" | od -An -v -tu1 |
+    awk '{ for (i = 1; i <= NF; i++) b[n++] = $i }
+         END { i = 0
+               while (i < n) { l = b[i++]; if (l == 128) break
+                 if (l < 128) { for (k = 0; k <= l; k++) print b[i++] }
+                 else { for (k = 0; k < 257 - l; k++) print b[i]; i++ } } }' >printed.txt
+  tail -c +55 small.bmp | od -An -v -tu1 |
+    awk '{ for (i = 1; i <= NF; i++) b[n++] = $i }
+         END { for (y = 0; y < 48; y++) for (x = 0; x < 64; x++) {
+                 p = ((47 - y) * 64 + x) * 3; print b[p + 2]; print b[p + 1]; print b[p] } }' \
+      >expected.txt
+  cmp -s printed.txt expected.txt || fail "the printed picture is not the picture"
+  [ "$(status "$VORLANE_RENDER" --print-to no/such/dir/p.pdf FilePrintClick)" = 0 ]
+  grep -q "no/such/dir/p.pdf" err.txt || fail "a PDF that cannot be written is not reported"
 )
 
 # ---- Vista lists: build, save, load, run and gear ----
