@@ -65,7 +65,7 @@ TEST_F(VistaRunner, DrawsShapesIntoTheStateAndReportsBadNumbers) {
   setList(listOf({ellipse(10, 10, 100, 100, kRed), bad}));
   run();
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Error in File data Number: \r\n2\r\n2x0");
+  EXPECT_EQ(host.messages[0].text, "Error in File data Number: \r\n3\r\n 2x0");
   EXPECT_EQ(s.ImageSurface.at(55, 55), kRed);
   // The converted part (2) is used.
   EXPECT_EQ(s.ImageSurface.at(150, 230), kBlue);

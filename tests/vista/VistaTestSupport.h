@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "colours/ColourCommands.h"
-#include "colours/VistaColours.h"
 #include "core/Raster.h"
 #include "core/Session.h"
 #include "drawing/DrawingCommands.h"
@@ -64,10 +63,10 @@ class VistaTest : public ::testing::Test {
 
   TempFolder folder;
   TestHost host;
-  Session s{host,
-            registryOf<registerMainWindow, registerColourCommands, registerDrawing,
-                       registerVistaColours, registerTurtlesPage, registerIteratedFunctionSystems,
-                       registerElevation, registerVistaComposer>()};
+  Session s{
+      host,
+      registryOf<registerMainWindow, registerColourCommands, registerDrawing, registerTurtlesPage,
+                 registerIteratedFunctionSystems, registerElevation, registerVistaComposer>()};
 };
 
 // A block of `type` with the field lines given.
