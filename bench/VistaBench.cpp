@@ -21,11 +21,13 @@ std::vector<std::string> terrainList(int triangles, int depth) {
   std::vector<std::string> lines{"Vista List"};
   for (int i = 0; i < triangles; ++i) {
     const int x = 20 + 150 * i;
-    for (const std::string& line :
-         {std::string("dtVTriangle"), "X : " + std::to_string(x), "Y : 460",
-          "X2: " + std::to_string(x + 140), "Y2: 460", "X3: " + std::to_string(x + 70), "Y3: 40",
-          "Z : " + std::to_string(depth), "E : 0", "V1: 32768", "V2: 16777215"})
-      lines.push_back(line);
+    const std::vector<std::string> block{"dtVTriangle", "X : " + std::to_string(x),
+                                         "Y : 460",     "X2: " + std::to_string(x + 140),
+                                         "Y2: 460",     "X3: " + std::to_string(x + 70),
+                                         "Y3: 40",      "Z : " + std::to_string(depth),
+                                         "E : 0",       "V1: 32768",
+                                         "V2: 16777215"};
+    lines.insert(lines.end(), block.begin(), block.end());
   }
   return lines;
 }
