@@ -6,6 +6,7 @@
 
 #include "core/BmpFile.h"
 #include "ifs/Rle8Bitmap.h"
+#include "mainwindow/VistaPicks.h"
 #include "vista/VistaListCommands.h"
 #include "vista/VistaTestSupport.h"
 #include "vista/VistaTools.h"
@@ -194,6 +195,26 @@ TEST_F(VistaTools, LandNeedsSetUpAndTakesTheItemsToolAndBrush) {
   DIYLandClick(s);
   EXPECT_EQ(s.state.ShapeTool, 11);
   EXPECT_EQ(s.ImageSurface.canvas().brush.style, BrushStyle::Horizontal);
+}
+
+// Land, then the main window's releases place the triangle's vertices and the area edits;
+// Add writes them.
+TEST_F(VistaTools, LandedTrianglePickReachesTheList) {
+  setUp();
+  s.controls.setIndex(diy::kPalette, 3);
+  s.state.V1Color = 0x0000FF;
+  DIYLandClick(s);
+  s.state.DragOrigin = {20, 30};
+  AreaPickRelease(s, 120, 40);
+  EXPECT_EQ(s.state.PolygonClicks, 1);
+  AreaPickRelease(s, 70, 110);
+  EXPECT_EQ(s.state.PolygonClicks, 102);
+  EXPECT_EQ(s.state.AreaPick, 0);
+  EXPECT_EQ(s.ImageSurface.at(70, 60), 0x0000FFu);
+  DIYAddClick(s);
+  EXPECT_EQ(std::vector<std::string>(list().end() - 9, list().end()),
+            (std::vector<std::string>{"dtTriangle", "X : 20", "Y : 30", "X2: 120", "Y2: 40",
+                                      "X3: 70", "Y3: 110", "V1: 255", "V2: 65280"}));
 }
 
 TEST_F(VistaTools, MessageButtons) {
