@@ -44,8 +44,8 @@ class PdfWriter {
     out_ += std::to_string(offsets_.size()) + " 0 obj\n" + body + "\nendobj\n";
   }
   void stream(const std::string& dictionary, const std::string& data) {
-    object("<< " + dictionary + " /Length " + std::to_string(data.size()) + " >>\nstream\n" +
-           data + "\nendstream");
+    object("<< " + dictionary + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data +
+           "\nendstream");
   }
   std::string finish() {
     const std::size_t xref = out_.size();
@@ -88,8 +88,7 @@ std::string runLengthEncode(const std::string& bytes) {
     }
     // Literal bytes up to the next run worth coding.
     std::size_t literal = 1;
-    while (i + literal < bytes.size() && literal < kLongestRun &&
-           !startsRun(bytes, i + literal))
+    while (i + literal < bytes.size() && literal < kLongestRun && !startsRun(bytes, i + literal))
       ++literal;
     out += static_cast<char>(literal - 1);
     out.append(bytes, i, literal);

@@ -37,8 +37,8 @@ int half(int from, int to) {
   return static_cast<int>((static_cast<std::int64_t>(from) - to) / 2);
 }
 int beyond(int from, int size) {
-  return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(from) + size,
-                                                   INT_MIN, INT_MAX));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(static_cast<std::int64_t>(from) + size, INT_MIN, INT_MAX));
 }
 
 // While the vista composer picks its area the fills show as a rectangle.

@@ -148,7 +148,10 @@ void chooseBitmapBrush(Session& s) {
 }
 
 void addHandler(Registry& r, const StyleButton& b, std::function<void(Session&)> run) {
-  r.addHandler({.name = b.handler, .caption = b.caption, .window = kWindow, .run = std::move(run),
+  r.addHandler({.name = b.handler,
+                .caption = b.caption,
+                .window = kWindow,
+                .run = std::move(run),
                 .hint = b.hint});
 }
 

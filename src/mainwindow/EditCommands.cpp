@@ -43,8 +43,8 @@ std::optional<Raster> clipboardPicture(Session& s) {
   if (!size) return std::nullopt;
   if (size->width > kMaxClipboardSide || size->height > kMaxClipboardSide ||
       static_cast<long long>(size->width) * size->height > kMaxClipboardPixels) {
-    s.host.message("The clipboard's bitmap is too large to paste: " +
-                       std::to_string(size->width) + " x " + std::to_string(size->height),
+    s.host.message("The clipboard's bitmap is too large to paste: " + std::to_string(size->width) +
+                       " x " + std::to_string(size->height),
                    "Paste Error");
     return std::nullopt;
   }

@@ -29,8 +29,7 @@ PrintPlacement placeOnPage(Size picture, Size page, bool printBig) {
   }
   if (w < pw && h < ph) {
     const int left = static_cast<int>((pw - w) / 2), top = static_cast<int>((ph - h) / 2);
-    return {PrintPlacement::Kind::Actual,
-            {left, top, left + picture.width, top + picture.height}};
+    return {PrintPlacement::Kind::Actual, {left, top, left + picture.width, top + picture.height}};
   }
   const int left = static_cast<int>((pw - w / 2) / 2), top = static_cast<int>((ph - h / 2) / 2);
   return {PrintPlacement::Kind::TooBig,
@@ -45,8 +44,7 @@ void PrintPicture(Session& s) {
   }
   const Raster& picture = s.ImageSurface;
   const bool big = s.controls.has(menu::PrintBig) && s.controls.checked(menu::PrintBig);
-  const PrintPlacement place =
-      placeOnPage({picture.width(), picture.height()}, document.page, big);
+  const PrintPlacement place = placeOnPage({picture.width(), picture.height()}, document.page, big);
   bool print = !picture.empty();
   if (print && place.kind == PrintPlacement::Kind::TooBig)
     print = s.host.ask(kTooBig, "Print Error", Buttons::OkCancel) == Answer::Ok;

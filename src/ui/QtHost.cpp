@@ -8,8 +8,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPainter>

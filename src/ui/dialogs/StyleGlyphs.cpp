@@ -60,7 +60,7 @@ QIcon penStyleGlyph(int index) {
 
 QIcon brushStyleGlyph(int index) {
   static constexpr std::array<Qt::BrushStyle, 8> kStyles{
-      Qt::SolidPattern, Qt::NoBrush,     Qt::HorPattern,   Qt::VerPattern,
+      Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
       Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
   return painted([index](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -67,13 +67,14 @@ TDIYStyleForm::TDIYStyleForm(Session& session, ControlBinder& binder)
   binder.bind(this);
   // After the binder's own connections, so that a handler has run when the buttons follow.
   for (Bar& bar : bars_)
-    for (QToolButton* b : bar.buttons) connect(b, &QToolButton::clicked, this, [this] { showState(); });
+    for (QToolButton* b : bar.buttons)
+      connect(b, &QToolButton::clicked, this, [this] { showState(); });
   connectUpDown(style::PenWidth, "PenWidthChange");
   connectUpDown(style::PaintBrushSize, "PaintBrushSizeChange");
   subscription_ = session_.controls.subscribe([this](const std::string& name) {
-    for (const char* shown : {style::ToolGroup, style::PenGroup, style::BrushGroup,
-                              style::CopyModeGroup, style::PenBar, style::BrushBar,
-                              style::BitmapIndicator})
+    for (const char* shown :
+         {style::ToolGroup, style::PenGroup, style::BrushGroup, style::CopyModeGroup, style::PenBar,
+          style::BrushBar, style::BitmapIndicator})
       if (name == shown) return showState();
   });
   showState();

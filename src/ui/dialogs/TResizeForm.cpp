@@ -19,8 +19,7 @@ TResizeForm::TResizeForm(ControlBinder& binder) : binder_(binder) {
   form->addRow("&Width", makeEdit(this, kResizeWidthEdit));
   form->addRow("&Height", makeEdit(this, kResizeHeightEdit));
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(makeButton(this, "ResizeHelp", "ResizeHelpClick"),
-                     QDialogButtonBox::HelpRole);
+  buttons->addButton(makeButton(this, "ResizeHelp", "ResizeHelpClick"), QDialogButtonBox::HelpRole);
   buttons->addButton(makeButton(this, "ResizeCancel", "ResizeCancelClick"),
                      QDialogButtonBox::RejectRole);
   QPushButton* ok = makeButton(this, "ResizeOK", "ResizeOKClick");

@@ -43,8 +43,7 @@ QLabel* panel(QWidget* parent, const char* name, const QString& text, QRect geom
 
 }  // namespace
 
-TMainForm::TMainForm(Session& session, ControlBinder& binder)
-    : session_(session), binder_(binder) {
+TMainForm::TMainForm(Session& session, ControlBinder& binder) : session_(session), binder_(binder) {
   setObjectName("MainForm");
   setWindowTitle("Vorlane Math Graphics");
   place();
