@@ -58,7 +58,7 @@ bool OpenImageFile(Session& s, const std::string& title, const std::string& prop
   request.title = title;
   request.filter = "bmp images (*.bmp)|*.BMP";
   request.fileName = proposedName;
-  request.initialFolder = st.ProgramFolder;
+  request.initialFolder = st.documentFolder;
   request.mustExist = true;
   const auto chosen = s.host.fileDialog(request);
   if (chosen.empty()) return false;
@@ -89,7 +89,7 @@ void SaveImageAs(Session& s) {
   FileDialogRequest request;
   request.kind = FileDialogRequest::Kind::Save;
   request.filter = "J Pegged (*.jpg)|*.JPG|Bitmaps (*.bmp)|*.BMP";
-  request.initialFolder = s.state.ProgramFolder;
+  request.initialFolder = s.state.documentFolder;
   request.promptOverwrite = true;
   const auto chosen = s.host.fileDialog(request);
   if (chosen.empty()) return;
