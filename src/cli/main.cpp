@@ -6,7 +6,7 @@
 
 #include "cli/CliHost.h"
 #include "cli/Script.h"
-#include "core/ProgramFolder.h"
+#include "core/ProgramFolders.h"
 #include "core/Session.h"
 #include "mainwindow/Startup.h"
 #include "program/ProgramRegistry.h"
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   CliHost host;
   Session session(host, programRegistry());
   host.attach(session);
-  session.state.ProgramFolder = programFolderOf(argv[0]);
+  setProgramFolders(session.state, argv[0]);
   MainFormCreate(session, false);
   Script::Context context{session, host};
   return script.run(context);

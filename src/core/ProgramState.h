@@ -38,6 +38,10 @@ struct ProgramState {
   int ImageHeight = 480;
   std::string ImageFileName = kNoFractalPicture;
   std::filesystem::path ProgramFolder;  // with trailing separator
+  // What the program ships (help, sound, texts), and where the open and save dialogs start;
+  // both equal ProgramFolder unless the program is installed (see core/ProgramFolders.h).
+  std::filesystem::path shippedFolder;
+  std::filesystem::path documentFolder;
 
   // Colours
   Colour BackgroundColor = 0xFF0000;

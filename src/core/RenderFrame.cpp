@@ -40,7 +40,7 @@ void FinishRender(Session& s) {
     if (chosen(menu::ProcessingDoneAlarm))
       s.host.beep(400, 400);
     else if (chosen(menu::ProcessingDoneVoices))
-      s.host.playSoundFile(st.ProgramFolder / "DONE.WAV");
+      s.host.playSoundFile(st.shippedFolder / "DONE.WAV");
   }
   s.BackupBitmap.assign(s.ImageSurface);
   if (st.ZoomRestorePending) {

@@ -29,7 +29,7 @@ void offerFontFile(Session& s, Font font, Point at) {
   request.kind = FileDialogRequest::Kind::Save;
   request.filter = "Vista Font(*.vft)|*.vft";
   request.fileName = font.name + kVistaFontExtension;
-  request.initialFolder = s.state.ProgramFolder;
+  request.initialFolder = s.state.documentFolder;
   request.promptOverwrite = true;
   const auto chosen = s.host.fileDialog(request);
   if (chosen.empty()) return;

@@ -159,7 +159,7 @@ void ELoadClick(Session& s) {
   request.kind = FileDialogRequest::Kind::Open;
   request.filter = "Fractal Mountain files|*.BIN";
   request.fileName = s.controls.text(dem::kFileName);
-  request.initialFolder = s.state.ProgramFolder;
+  request.initialFolder = s.state.documentFolder;
   const auto chosen = s.host.fileDialog(request);
   if (chosen.empty()) return;
   LoadElevationModel(s, chosen.front());

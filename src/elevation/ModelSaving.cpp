@@ -64,7 +64,7 @@ void ESaveClick(Session& s) {
   request.kind = FileDialogRequest::Kind::Save;
   request.filter = "Fractal Mountain files|*.RCD;*.vlm";
   request.fileName = s.controls.text(dem::kFileName);
-  request.initialFolder = s.state.ProgramFolder;
+  request.initialFolder = s.state.documentFolder;
   const auto files = s.host.fileDialog(request);
   if (files.empty()) return;
   const fs::path& file = files.front();

@@ -101,7 +101,7 @@ void MtnsSaveClick(Session& s) {
   request.kind = FileDialogRequest::Kind::Save;
   request.filter = "Mountain (*.vlm)|*.vlm";
   request.fileName = s.controls.text("MtnsFileEdit");
-  request.initialFolder = s.state.ProgramFolder;
+  request.initialFolder = s.state.documentFolder;
   const auto files = s.host.fileDialog(request);
   if (files.empty() || upperExtension(files.front()) != ".VLM") return;
   const fs::path& file = files.front();

@@ -152,7 +152,7 @@ std::optional<fs::path> chooseParameterFile(Session& s, bool forSaving,
   request.title = forSaving ? "Vista List:  *.VL" : "Vista List: *.VL";
   request.filter = dialog.filter;
   request.fileName = proposedName;
-  request.initialFolder = s.state.ProgramFolder;
+  request.initialFolder = s.state.documentFolder;
   request.defaultExtension = dialog.defaultExtension;
   request.mustExist = !forSaving;
   request.promptOverwrite = forSaving;

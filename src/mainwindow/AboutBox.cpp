@@ -89,7 +89,7 @@ AboutValues readAboutValues() {
 namespace {
 
 void openBesideProgram(Session& s, const char* fileName) {
-  const std::filesystem::path folder = s.state.ProgramFolder;
+  const std::filesystem::path folder = s.state.shippedFolder;
   const std::filesystem::path file = folder / fileName;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {

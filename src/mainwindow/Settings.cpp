@@ -87,6 +87,14 @@ void applyColours(Session& s, const StoredSettings& v) {
   st.V4Color = v.vistaColours[3];
 }
 
+// A copy that keeps everything beside the program follows the stored folder with all three;
+// an installed copy keeps its shipped files and starting folder.
+void moveProgramFolder(ProgramState& st, const std::filesystem::path& folder) {
+  if (st.shippedFolder == st.ProgramFolder) st.shippedFolder = folder;
+  if (st.documentFolder == st.ProgramFolder) st.documentFolder = folder;
+  st.ProgramFolder = folder;
+}
+
 void applyColourSets(Session& s, const StoredSettings& v) {
   ProgramState& st = s.state;
   st.ColorSet16 = v.colorSet16;
@@ -97,7 +105,7 @@ void applyColourSets(Session& s, const StoredSettings& v) {
   False16(s);
   st.Color256FileName = v.color256FileName;
   st.Color256TooFileName = v.color256TooFileName;
-  if (v.programFolder) st.ProgramFolder = *v.programFolder;
+  if (v.programFolder) moveProgramFolder(st, *v.programFolder);
   FalseSets(s);
 }
 

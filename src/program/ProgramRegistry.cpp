@@ -17,7 +17,7 @@
 #include "mainwindow/MainWindowCommands.h"
 #include "mathwindow/MathWindow.h"
 #include "turtle/TurtlesPage.h"
-#include "vista/VistaListMemo.h"
+#include "vista/VistaComposer.h"
 
 namespace vorlane {
 
@@ -32,7 +32,7 @@ constexpr Module kModules[] = {
     registerAttractorsPage,  registerPopulationPage,  registerRandomPage,
     registerCurvesPage,      registerTurtlesPage,     registerIteratedFunctionSystems,
     registerDrawing,         registerElevation,       registerBumpsPage,
-    registerVistaListMemo,   registerNotYetBuilt,
+    registerVistaComposer,   registerNotYetBuilt,
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ std::optional<std::filesystem::path> chooseTurtleFile(Session& s, FileDialogRequ
   request.title = open ? "Vista List: *.VL" : "Vista List:  *.VL";
   request.filter = "Turtle (*.vla)|*.vla";
   request.fileName = s.controls.text(kFileEdit);
-  request.initialFolder = s.state.ProgramFolder;
+  request.initialFolder = s.state.documentFolder;
   request.defaultExtension = "vla";
   request.mustExist = open;
   request.promptOverwrite = !open;

@@ -87,7 +87,7 @@ void QtHost::attach(Session& session, ProgramWindows& windows) {
   windows_ = &windows;
   DesktopLink& desktop = desktopLink(session);
   desktop.searchHelp = [&session](std::string_view keyword) {
-    showHelpSearch(session.state.ProgramFolder,
+    showHelpSearch(session.state.shippedFolder,
                    QString::fromUtf8(keyword.data(), static_cast<qsizetype>(keyword.size())));
   };
   desktop.startProgram = startDetachedProgram;
@@ -258,7 +258,7 @@ void QtHost::openMedia(const std::filesystem::path& file) {
 }
 
 void QtHost::showHelp(int topic) {
-  showHelpTopic(session_->state.ProgramFolder, topic);
+  showHelpTopic(session_->state.shippedFolder, topic);
 }
 
 void QtHost::copyTextToClipboard(std::string_view text) {

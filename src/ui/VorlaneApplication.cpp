@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "core/ProgramFolder.h"
+#include "core/ProgramFolders.h"
 #include "core/Session.h"
 #include "program/ProgramRegistry.h"
 #include "ui/ContextHelp.h"
@@ -19,10 +19,10 @@ namespace vorlane::ui {
 VorlaneApplication::VorlaneApplication(const char* argv0)
     : host_(std::make_unique<QtHost>()),
       session_(std::make_unique<Session>(*host_, programRegistry())) {
-  session_->state.ProgramFolder = programFolderOf(argv0);
+  setProgramFolders(session_->state, argv0);
   windows_ = std::make_unique<ProgramWindows>(*session_, *host_);
   qApp->installEventFilter(new HintRouter(*windows_->main));
-  qApp->installEventFilter(new ContextHelp(session_->state.ProgramFolder, windows_->main));
+  qApp->installEventFilter(new ContextHelp(session_->state.shippedFolder, windows_->main));
   WidgetMap::startIfRequested(qApp);
 }
 

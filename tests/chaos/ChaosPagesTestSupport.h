@@ -8,7 +8,7 @@
 #include "chaos/ChaosTestSupport.h"
 #include "chaos/PopulationPage.h"
 #include "chaos/RandomPage.h"
-#include "vista/VistaListMemo.h"
+#include "vista/VistaComposer.h"
 
 namespace vorlane::testing {
 
@@ -83,7 +83,7 @@ class ChaosPagesTest : public ::testing::Test {
   }
 
   TestHost host;
-  Session s{host, registryOf<registerPopulationPage, registerRandomPage, registerVistaListMemo>()};
+  Session s{host, registryOf<registerPopulationPage, registerRandomPage, registerVistaComposer>()};
 };
 
 }  // namespace vorlane::testing

@@ -634,3 +634,36 @@ set -euo pipefail
   [ "$(timeout 20 bash -c "\"$VORLANE_RENDER\" --dialog pipe.bmp FileOpenClick 2>&1 >/dev/null; echo \$?" | tail -1)" = 1 ] ||
     fail "a FIFO as picture did not end in a failure"
 )
+
+# ---- Vista lists: build, save, load, run and gear ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "vista: $*" >&2; exit 1; }
+  render() { "$VORLANE_RENDER" --size 160x120 --background 0x000000 "$@"; }
+  drawn() { od -An -v -tx1 -w3 -j54 "$1" | tr -d ' ' | grep -vc '^000000$' || true; }
+
+  # Built with Set up and Add, saved, then loaded and run in another process.
+  render DIYSetupClick --set DIYPallette=0 --set DIYXEdit=10 --set DIYYEdit=100 \
+    --set DIYWxEdit=150 --set DIYHyEdit=100 --set DIYZEdit=3 DIYAddClick \
+    --set DIYPallette=2 --set DIYWxEdit=60 --set DIYHyEdit=50 DIYAddClick \
+    --dialog scene.vlz DIYSaveClick 2>err.txt
+  [ "$(head -1 scene.vlz | tr -d '\r')" = "Vista List" ] || fail "no header line"
+  [ "$(wc -l <scene.vlz)" = 19 ] || fail "a saved list is not 19 lines"
+  [ "$(tr -cd '\r' <scene.vlz | wc -c)" = 19 ] || fail "the lines do not end with CR LF"
+  render DIYSetupClick --dialog scene.vlz DIYLoadClick DIYRunClick --out run.bmp 2>err.txt
+  [ "$(drawn run.bmp)" -gt 100 ] || fail "the loaded list drew nothing"
+  render DIYSetupClick --dialog scene.vlz DIYLoadClick DIYGearClick --out gear.bmp 2>err.txt
+  [ "$(drawn gear.bmp)" -gt 50 ] || fail "the gear drew nothing"
+  render DIYSetupClick DIYGearClick 2>err.txt
+  grep -q "A VL file must be loaded" err.txt || fail "the gear ran without a loaded list"
+
+  # Bad input: unknown lines, bad numbers and a huge depth, stopped by the click of --steps.
+  printf 'Vista List\r\nnonsense\r\ndtVTriangle\r\nX : 0\r\nY : 119\r\nX2: 159\r\nY2: 119\r\nX3: 80\r\nY3: 0\r\nZ : 50\r\nE : 0\r\nV1: 255\r\nV2: x\r\n' >bad.vlz
+  timeout 60 "$VORLANE_RENDER" --size 160x120 --steps 3 DIYSetupClick --dialog bad.vlz \
+    DIYLoadClick DIYRunClick --out bad.bmp 2>err.txt || fail "a huge depth did not end"
+  grep -q "Unknown Object found" err.txt || fail "an unknown line was not reported"
+  grep -q "Error in File data Number" err.txt || fail "a bad number was not reported"
+)

@@ -59,7 +59,7 @@ TEST(AboutBox, IconAndPictureOpenTheirTextFileOrTellItIsMissing) {
   testing::TempFolder folder;
   testing::TestHost host;
   Session s{host, testing::registryOf<registerAboutBox>()};
-  s.state.ProgramFolder = folder.path() / "";
+  s.state.shippedFolder = folder.path() / "";
   std::vector<std::filesystem::path> documentsOpened;
   desktopLink(s).openDocument = [&](const std::filesystem::path& file) {
     documentsOpened.push_back(file);

@@ -32,7 +32,7 @@ class WindowHost : public TestHost {
 // with the settings file.
 struct ProgramRun {
   explicit ProgramRun(const std::filesystem::path& folder) {
-    s.state.ProgramFolder = folder / "";
+    s.state.ProgramFolder = s.state.shippedFolder = s.state.documentFolder = folder / "";
     MainFormCreate(s, true);
   }
   void run(std::string_view handler) { ASSERT_TRUE(runHandler(s, handler)) << handler; }

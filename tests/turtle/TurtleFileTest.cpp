@@ -67,7 +67,7 @@ TEST_F(TurtleFileTest, SavesSixtyTwoLinesAndLoadsThemBack) {
 }
 
 TEST_F(TurtleFileTest, TheDialogsAskForTurtleFilesAndIgnoreOthers) {
-  s.state.ProgramFolder = folder.path();
+  s.state.documentFolder = folder.path();
   host.dialogAnswers.push_back({folder.path() / "picture.bmp"});
   run("TFileSaveClick");
   ASSERT_EQ(host.dialogsShown.size(), 1u);

@@ -51,7 +51,7 @@ class AboutAndToolsTest : public QObject {
 
   void aboutTextFilesMissingAreNamedWithTheFolder() {
     testing::TempFolder folder;
-    session().state.ProgramFolder = folder.path() / "";
+    session().state.shippedFolder = folder.path() / "";
     QWidget* about = program->windows().byClassName("TAboutBox");
     ModalAnswerer answers(pressOk);
     QTest::mouseClick(about->findChild<QPushButton*>("AboutReadme"), Qt::LeftButton);

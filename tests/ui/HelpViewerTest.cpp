@@ -45,7 +45,7 @@ class HelpViewerTest : public QObject {
  private slots:
   void init() {
     program = std::make_unique<VorlaneApplication>("vorlane");
-    program->session().state.ProgramFolder = kResources / "";
+    program->session().state.shippedFolder = kResources / "";
   }
   void cleanup() {
     helpWindow().hide();
@@ -127,7 +127,7 @@ class HelpViewerTest : public QObject {
   }
 
   void aMissingHelpFileIsNamed() {
-    program->session().state.ProgramFolder = "/nonexistent/";
+    program->session().state.shippedFolder = "/nonexistent/";
     ModalAnswerer answers(pressOk);
     QVERIFY(runHandler(program->session(), "HelpContentsClick"));
     QCOMPARE(answers.seen, QStringList{"Help file not found:\n/nonexistent/FRACTAL.HLP"});

@@ -7,7 +7,7 @@
 #include "ui/math/BumpsPage.h"
 #include "ui/math/CollageTorsoPages.h"
 #include "ui/math/CurvesPage.h"
-#include "ui/math/DIYMemoPage.h"
+#include "ui/math/DiyPage.h"
 #include "ui/math/IteratedFunPage.h"
 #include "ui/math/MtnsPage.h"
 #include "ui/math/Numb3DPage.h"
@@ -43,7 +43,7 @@ const PageBody kBodies[] = {
     {"Numb3D", [](Session&, QWidget* p) -> QWidget* { return new Numb3DPage(p); }},
     {"Collage", [](Session&, QWidget* p) { return makeCollagePage(p); }},
     {"Torso", [](Session&, QWidget* p) { return makeTorsoPage(p); }},
-    {"DIY", [](Session&, QWidget* p) -> QWidget* { return new DIYMemoPage(p); }},
+    {"DIY", [](Session& s, QWidget* p) -> QWidget* { return new DiyPage(s, p); }},
 };
 
 QWidget* notYetBuiltNote(QWidget* parent) {
