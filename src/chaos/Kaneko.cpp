@@ -60,7 +60,7 @@ void startView(Session& s, const std::string& label) {
   pictureCanvas(s).textOut(10, 10, label);
 }
 
-// Each view draws its points; false when a click on the picture stopped it.
+// Each view draws its points; false when a click on the picture stopped it while drawing.
 bool drawKaneko(Session& s, int points, long double a, long double epsilon) {
   KanekoDots dots(s, {2.2L, -0.75L, 1.21L});
   ClickStopLoop loop(s);
@@ -76,7 +76,7 @@ bool drawKaneko(Session& s, int points, long double a, long double epsilon) {
     x = xn;
     y = yn;
   }
-  return loop.keepGoing();
+  return true;  // a click from here on is the one the view waits for
 }
 
 bool drawKaneko2(Session& s, int points, long double a, long double b) {
@@ -93,7 +93,7 @@ bool drawKaneko2(Session& s, int points, long double a, long double b) {
     y = x;
     x = xn;
   }
-  return loop.keepGoing();
+  return true;  // a click from here on is the one the view waits for
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ std::vector<ControlDef> pageControls() {
   std::vector<std::string> items;
   for (std::string_view item : paletteItems()) items.emplace_back(item);
   return {
-      builders::memo(diy::kList, "Vista Object List", {"Vista List"}),
+      memo(diy::kList, "Vista Object List"),
       memo(diy::kAddLoadList, ""),
       builders::radio(diy::kPalette, "DIY: Do It Yourself Vista Pallette", items, 0,
                       "Select|Select then use Mouse Lander"),

@@ -28,7 +28,9 @@ Report parse(const std::string& line) {
 
 class FeigenbaumNumbersTest : public testing::ChaosPagesTest {
  protected:
+  // The search appends to a vista list that holds its header.
   void search() {
+    s.controls.setLines("DIYMemo", {"Vista List"});
     usePicture(16, 12, 0x123456);
     display(population::kEquationGroup, 3, "MGPOKClick");
   }

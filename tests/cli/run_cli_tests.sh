@@ -192,9 +192,6 @@ set -euo pipefail
   cd "$work"
   fail() { echo "population and random: $*" >&2; exit 1; }
 
-  "$VORLANE_RENDER" --list >list.txt
-  grep -q '^  DIYMemo=Vista List ' list.txt || fail "DIYMemo does not start as Vista List"
-
   # The Feigenbaum search reports every tested rate on HiddenFX and as a line of the DI&Y memo.
   "$VORLANE_RENDER" --size 64x48 --set MGPRG=3 --verbose MGPOKClick 2>search.txt
   reports=$(grep -c '^HiddenFX: lambda: ' search.txt)
@@ -544,7 +541,8 @@ set -euo pipefail
   [ "$(inked annotated.bmp)" -gt 100 ] || fail "no annotation text"
   [ "$(tr -d '\r' <kept.vft | sed -n '1,4p' | tr '\n' '|')" = "Vista Font|Name: DejaVu Sans|Size: 20|Bold: 1|" ] ||
     fail "the vista font file does not hold the font: $(cat kept.vft)"
-  render AnnotateClick --dialog no/such/dir/x.vft --click 5,5 2>err.txt
+  [ "$(status render AnnotateClick --dialog no/such/dir/x.vft --click 5,5)" = 1 ] ||
+    fail "a font file that cannot be written did not end in a failure"
   grep -q "x.vft" err.txt || fail "a font file that cannot be written is not reported"
 
   # Crop dragged backwards: the area, 1:1; a crop of no width, then a run draws a whole picture.
@@ -552,8 +550,8 @@ set -euo pipefail
   [ "$(size_of crop.bmp)" = 80x80 ] || fail "the crop is $(size_of crop.bmp), not 80x80"
   [ "$(od -An -tx1 -j$((54 + 3 * (160 * 30 + 20))) -N240 full.bmp)" = \
     "$(od -An -tx1 -j54 -N240 crop.bmp)" ] || fail "the crop's bottom row is not the area's"
-  render CropEdgeClick --click 50,50 FileSaveClick --set MGARG=0 MGAOKClick --out after.bmp \
-    2>err.txt
+  [ "$(status render CropEdgeClick --click 50,50 FileSaveClick --set MGARG=0 MGAOKClick \
+    --out after.bmp)" = 1 ] || fail "saving an empty picture did not end in a failure"
   grep -q "the picture is empty" err.txt || fail "saving an empty picture is not refused"
   [ "$(size_of after.bmp)" = 160x120 ] || fail "the run after an empty crop is not whole"
 
@@ -601,7 +599,8 @@ set -euo pipefail
                  p = ((47 - y) * 64 + x) * 3; print b[p + 2]; print b[p + 1]; print b[p] } }' \
       >expected.txt
   cmp -s printed.txt expected.txt || fail "the printed picture is not the picture"
-  [ "$(status "$VORLANE_RENDER" --print-to no/such/dir/p.pdf FilePrintClick)" = 0 ]
+  [ "$(status "$VORLANE_RENDER" --print-to no/such/dir/p.pdf FilePrintClick)" = 1 ] ||
+    fail "a PDF that cannot be written did not end in a failure"
   grep -q "no/such/dir/p.pdf" err.txt || fail "a PDF that cannot be written is not reported"
 )
 

@@ -43,7 +43,7 @@ run() {
 }
 
 settings=$home/.config/vorlane/FRACTALS.KVZ
-run vorlane-render --size 320x240 --set AutoSaveCheck=1 PrefSaveClick >/dev/null
+run vorlane-render --size 800x600 --set AutoSaveCheck=1 PrefSaveClick >/dev/null
 [ -f "$settings" ] || fail "the renderer did not save its settings in $settings"
 cp "$settings" "$scratch/saved.KVZ"
 
@@ -63,11 +63,15 @@ run DISPLAY=":$n" $command >"$scratch/program.log" 2>&1 &
 program=$!
 window=""
 for _ in $(seq 150); do
-  window=$(xdotool search --name '^Vorlane$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+  window=$(xdotool search --name '^Vorlane$' 2>/dev/null | head -1) &&
+    [ -n "$window" ] && break
   sleep 0.2
 done
 [ -n "$window" ] || fail "the installed program showed no window: $(cat "$scratch/program.log")"
-xdotool windowfocus --sync "$window" key --delay 200 alt+f x
+# Without a window manager the main window sits at (0, 0): File is the first item of its menu
+# bar, and the open menu takes the key of E&xit.
+sleep 1
+xdotool mousemove 18 8 click 1 sleep 1 key x
 for _ in $(seq 150); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$program" 2>/dev/null && fail "the installed program did not end on File > Exit"
 

@@ -50,7 +50,10 @@ TEST_F(EmptyPictureTest, SavingItSaysThePictureIsEmptyAndWritesNothing) {
   host.dialogAnswers.push_back({folder.path() / "as.bmp"});
   run("FileSaveAsClick");
   ASSERT_EQ(host.messages.size(), 2u);
-  EXPECT_EQ(host.messages[0].text, "the picture is empty");
+  // Each message names the file that was not written.
+  EXPECT_EQ(host.messages[0].text, s.state.ImageFileName + ": the picture is empty");
+  EXPECT_NE(host.messages[1].text.find("as.bmp"), std::string::npos);
+  EXPECT_NE(host.messages[1].text.find("the picture is empty"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(s.state.ImageFileName));
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "as.bmp"));
 }

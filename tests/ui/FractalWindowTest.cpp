@@ -127,12 +127,13 @@ class FractalWindowTest : public QObject {
     QVERIFY2(record.has_value(), problem.c_str());
     QCOMPARE(record->FractalResumeColumn, 2);
 
-    // The stopped picture is the background the run started from.
+    // The stopped picture keeps the columns computed before the stop; the rest is the
+    // background the run started from.
     Raster saved;
     QVERIFY(readBmp(folder.path() / "F_MANSET000.BMP", saved).ok);
     QCOMPARE(saved.width(), kWidth);
     for (int y = 0; y < saved.height(); ++y)
-      for (int x = 0; x < saved.width(); ++x) QCOMPARE(saved.at(x, y), s.state.BackgroundColor);
+      for (int x = 2; x < saved.width(); ++x) QCOMPARE(saved.at(x, y), s.state.BackgroundColor);
     QVERIFY(program->windows().main->progressBar()->isHidden());
   }
 

@@ -28,6 +28,7 @@ class MemoBindingTest : public QObject {
   void init() {
     program = std::make_unique<VorlaneApplication>("vorlane");
     program->windows().math->show();
+    session().controls.setLines("DIYMemo", {"Vista List"});  // a set-up vista list
   }
   void cleanup() { program.reset(); }
 

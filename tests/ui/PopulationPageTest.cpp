@@ -46,6 +46,7 @@ class PopulationPageTest : public QObject {
     main()->show();
     window()->show();
     QTest::mouseClick(window()->findChild<QAbstractButton*>("PopulationTab"), Qt::LeftButton);
+    program->session().controls.setLines("DIYMemo", {"Vista List"});  // a set-up vista list
   }
   void cleanup() { program.reset(); }
 
