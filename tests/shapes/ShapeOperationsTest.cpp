@@ -121,9 +121,13 @@ TEST_F(ShapeOperations, ShadowsOfNoSizeOrHugeSizeAreSound) {
   ShadowTriangle(s, steps, {300, 100}, {300, 400}, {300, 250}, kLow);
   for (const auto& [colour, n] : drawn()) EXPECT_EQ(colour, kLow) << n;
   const Raster& p = s.ImageSurface;
-  for (int y = 0; y < p.height(); ++y)
-    for (int x = 0; x < p.width(); ++x)
-      if (p.at(x, y) == kLow) EXPECT_EQ(x, 300);
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      if (p.at(x, y) == kLow) {
+        EXPECT_EQ(x, 300);
+      }
+    }
+  }
   // Only the picture's pixels are visited, however far the shapes reach.
   ShadowEllipse(s, steps, {0, 0}, 2147483647, 1.0L, kHigh);
   ShadowTriangle(s, steps, {-2147483647, -2147483647}, {2147483647, 0}, {0, 2147483647}, kHigh);
