@@ -305,8 +305,12 @@ def stop_and_complete(s):
                      if n.endswith(".RCD"))
     stopped_pixels = bmp_pixels(work_file(s, picture))
     completed_pixels = bmp_pixels(work_file(s, completed))
-    check(len(set(stopped_pixels[i:i + 3] for i in range(0, len(stopped_pixels), 3))) == 1,
-          "the stopped picture is not one colour")
+    # The columns computed before the stop are kept; the last column is still the background.
+    width, height, _ = bmp_size(work_file(s, picture))
+    stride = (width * 3 + 3) // 4 * 4
+    last_column = {stopped_pixels[r * stride + (width - 1) * 3:r * stride + width * 3]
+                   for r in range(height)}
+    check(len(last_column) == 1, "the stopped picture's last column is not one colour")
     check(completed_pixels != stopped_pixels, f"{completed}: the completion drew nothing")
 
 
