@@ -65,7 +65,7 @@ class PopulationPageTest : public QObject {
     display();
     QVERIFY(!watchdog.fired());
     QVERIFY(clicked);
-    QVERIFY(lines.size() >= 201);
+    QVERIFY(lines.size() >= 200);  // the click may come within the 200th line's report
     QVERIFY(lines.size() < 1000);  // the search tests well over a thousand rates in all
     QCOMPARE(QString::fromStdString(lines.front()), QString("Vista List"));
     QVERIFY(QString::fromStdString(lines.back()).startsWith("lambda: "));
