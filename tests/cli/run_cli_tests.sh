@@ -20,6 +20,8 @@ set -euo pipefail
   grep -q "unknown handler: NoSuchClick" err.txt || fail "no one-line error for a handler"
   [ "$(status "$VORLANE_RENDER" --set NoSuchEdit=1)" = 2 ] || fail "unknown control accepted"
   [ "$(status "$VORLANE_RENDER" --size 0x10)" = 2 ] || fail "impossible size accepted"
+  [ "$(status "$VORLANE_RENDER" --size 4096x3073)" = 2 ] || fail "a size beyond the largest accepted"
+  grep -q "at most 4096 x 3072 pixels" err.txt || fail "no reason for a size beyond the largest"
   [ "$(status "$VORLANE_RENDER" --set FMSetRG=9)" = 1 ] || fail "radio index out of range taken"
   [ "$(status "$VORLANE_RENDER" --out "$work/no/such/folder/x.bmp")" = 1 ] ||
     fail "a picture that cannot be written is not an error"
