@@ -9,6 +9,7 @@
 #include "core/Session.h"
 #include "mathwindow/IteratedFunDispatch.h"
 #include "mathwindow/MathWindow.h"
+#include "support/PictureSession.h"
 #include "support/TestHost.h"
 #include "support/TestRegistry.h"
 
@@ -27,10 +28,7 @@ class SceneTest : public ::testing::Test {
   static constexpr Colour kBackground = 0x402010;
 
   SceneTest() {
-    s.state.ImageWidth = 640;
-    s.state.ImageHeight = 480;
-    s.state.BackgroundColor = kBackground;
-    s.ImageSurface.setSize(640, 480);
+    usePicture(s, 640, 480, kBackground);
     for (int i = 0; i < 16; ++i) s.state.Colors16.setEntry(i, kSceneColours16[i]);
     s.random.seed = 4321;
   }
@@ -43,21 +41,8 @@ class SceneTest : public ::testing::Test {
   void runVista(int item) { runItem(iterated_fun::kVistasGroup, item); }
   void runCircles(int item) { runItem(iterated_fun::kCirclesGroup, item); }
 
-  int count(Colour c) const {
-    int n = 0;
-    const Raster& p = s.ImageSurface;
-    for (int y = 0; y < p.height(); ++y)
-      for (int x = 0; x < p.width(); ++x)
-        if (p.at(x, y) == c) ++n;
-    return n;
-  }
-
-  // A stop asked by a click on the picture at the n-th processing of events.
-  void clickAtProcessEvents(int n) {
-    host.onProcessEvents = [this, n] {
-      if (host.processEventsCalls == n && s.state.JobActive) s.state.StopRequested = 1;
-    };
-  }
+  int count(Colour c) const { return countPixels(s.ImageSurface, c); }
+  void clickAtProcessEvents(int n) { testing::clickAtProcessEvents(host, s, n); }
 
   TestHost host;
   Session s{host, registryOf<registerMathWindow>()};
