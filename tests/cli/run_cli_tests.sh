@@ -207,6 +207,9 @@ set -euo pipefail
   # The forest's trees stand on the same sites each time, whatever the clock.
   render --clock 01:02:03.004 --set MGVRG=2 MGIFOKClick --out forest.bmp
   cmp -s forest.bmp vista2.bmp || fail "the forest changed from one run to the next"
+  # Choosing a vista clears the chosen fern, as a click on the page does.
+  "$VORLANE_RENDER" --background 0x123456 --set MGVRG=2 MGIFOKClick --out forest-chosen.bmp
+  cmp -s forest-chosen.bmp vista2.bmp || fail "choosing a vista left the fern chosen"
 
   # The circles' level is held to 1..8; a bad number is reported and drawn as converted.
   for level in 1 0 -3 8 12 x; do
