@@ -1,101 +1,25 @@
-"""The whole program in a real window: menus, windows, pages, runs, exploration, stop and
-completion, save and reopen, preferences across a restart.
+"""The whole program in a real window: menus, windows, pages, runs, exploration, drawing and
+editing, stop and completion, save and reopen, preferences across a restart.
 
 Usage: suite.py BUILD_DIR   (screenshots and logs go to BUILD_DIR/e2e-artifacts)
 """
 
 import os
 import shutil
-import struct
 import sys
 import tempfile
 import time
 import traceback
 
-from tables import (FRACTAL_PAGES, FRACTAL_RUNS, FRACTALS, HELP, MAIN, MATH, MATH_PAGES,
-                    MATH_RUNS, MENUS, PLACES, WINDOW_ITEMS, XYZ, XYZ_PAGES)
-from xsession import Display, Session, SuiteFailure, centre, plain
+import drawing
+import runs
+from steps import (bmp_pixels, bmp_size, check, choose_radio, idle, open_tab, picture_appeared,
+                   picture_rect, press_run, set_edit, show_window, work_file)
+from tables import (FRACTAL_PAGES, FRACTAL_RUNS, FRACTALS, MAIN, MATH, MATH_PAGES, MATH_RUNS,
+                    MENUS, PLACES, WINDOW_ITEMS, XYZ_PAGES)
+from xsession import Display, Session, centre, plain
 
 SCREEN = (1920, 1200)
-
-
-# -- helpers -----------------------------------------------------------------------------------
-
-def check(condition, message):
-    if not condition:
-        raise SuiteFailure(message)
-
-
-def show_window(s, title):
-    """Shows a generator window from the main menu bar and puts it in its place."""
-    if s.snapshot().window(title) is None:
-        s.choose([{FRACTALS: "Fractals...", MATH: "Math...", XYZ: "3D..."}[title]])
-    s.wait(lambda x: x.window(title), f"the window '{title}'")
-    s.move_window(title, *PLACES[title])
-    s.raise_window(title)
-
-
-def open_tab(s, window, caption, page):
-    tabs = [w for w in s.snapshot().find(window=window, cls="QToolButton")
-            if plain(w.get("text", "")) == caption and w["name"].endswith("Tab")]
-    check(tabs, f"no tab '{caption}' in '{window}'")
-    s.click_at(*centre(tabs[0]["visible"]))
-    s.wait(lambda x: x.widget(name=page, window=window), f"the page '{caption}'")
-
-
-def picture_rect(s):
-    return s.snapshot().widget(name="Image2")["visible"]
-
-
-def set_edit(s, window, name, value):
-    s.click(name, window=window, name=name)
-    s.key("ctrl+a")
-    s.type_text(value)
-    s.wait(lambda x: x.text(name, window=window) == value, f"{name} to read {value}")
-
-
-def choose_radio(s, window, group, caption):
-    s.click(f"'{caption}'", window=window, parent=group, text=caption)
-    s.wait(lambda x: (x.widget(window=window, parent=group, text=caption) or {}).get("checked"),
-           f"'{caption}' chosen")
-
-
-def idle(s, timeout=120):
-    """Waits until no run is in progress: no busy cursor, no progress bar."""
-    s.wait(lambda x: not x.busy and x.widget(name="ProgressBar1") is None, "the run to end",
-           timeout)
-
-
-def picture_appeared(s, before, label, min_colours=2, min_changed=0.02):
-    """The picture area changed and shows more than one colour; keeps a screenshot."""
-    rect = picture_rect(s)
-    after = s.screen()
-    changed = after.changed_fraction(before, rect)
-    colours = len(after.colours(rect))
-    s.screenshot(label)
-    check(changed >= min_changed, f"{label}: the picture did not change ({changed:.3f})")
-    check(colours >= min_colours, f"{label}: the picture shows {colours} colour(s)")
-    return after
-
-
-def bmp_size(path):
-    with open(path, "rb") as f:
-        header = f.read(54)
-    check(header[:2] == b"BM", f"{path} is not a BMP file")
-    width, height = struct.unpack("<ii", header[18:26])
-    bits = struct.unpack("<H", header[28:30])[0]
-    return width, abs(height), bits
-
-
-def bmp_pixels(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    offset = struct.unpack("<I", data[10:14])[0]
-    return data[offset:]
-
-
-def work_file(s, name):
-    return os.path.join(s.work_dir, name)
 
 
 # -- scenarios ---------------------------------------------------------------------------------
@@ -176,9 +100,8 @@ def math_runs(s):
     show_window(s, MATH)
     for tab, button in MATH_RUNS:
         open_tab(s, MATH, tab, dict((c, p) for _, c, p in MATH_PAGES)[tab])
-        before = s.screen()
-        s.click(button, window=MATH, name=button)
-        idle(s)
+        # A series of views (the Curves page's "Auto") waits for a click before each next one.
+        before, _ = press_run(s, MATH, button)
         picture_appeared(s, before, f"run-{button}", min_colours=2, min_changed=0.0005)
 
 
@@ -365,16 +288,23 @@ SCENARIOS = [
     pages(XYZ_PAGES),
     fractal_runs,
     math_runs,
+    runs.chosen_math_runs,
+    runs.vista_composer,
+    runs.elevation_model,
+    runs.idle_run_buttons,
     exploration,
     save_and_reopen,
+    drawing.drawing_and_editing,
     # Last before the restart: a stopped run leaves its own marks on the program.
     stop_and_complete,
     preferences_restart,
     exit_by_menu,
 ]
 NAMES = ["start_up", "main_menus", "windows_from_menus", "picture_popup_menu", "fractal_pages",
-         "math_pages", "xyz_pages", "fractal_runs", "math_runs", "exploration",
-         "save_and_reopen", "stop_and_complete", "preferences_restart", "exit_by_menu"]
+         "math_pages", "xyz_pages", "fractal_runs", "math_runs", "chosen_math_runs",
+         "vista_composer", "elevation_model", "idle_run_buttons", "exploration",
+         "save_and_reopen", "drawing_and_editing", "stop_and_complete", "preferences_restart",
+         "exit_by_menu"]
 
 
 def main():

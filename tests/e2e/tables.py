@@ -4,6 +4,7 @@ Captions are written as read on screen (without accelerator marks).
 """
 
 MAIN = "Vorlane Math Graphics"
+MAIN_CLASS = "vorlane::ui::TMainForm"
 FRACTALS = "Fractals"
 MATH = "Math Graphics"
 XYZ = "XYZ: 3D"
@@ -38,6 +39,8 @@ WINDOW_ITEMS = [
     (["Help", "How to Use Help..."], HELP, "stays"),
     (["File", "Open..."], "Fractal File Selection", "file"),
     (["File", "Save As..."], "Save As", "file"),
+    (["File", "Print Setup..."], "Page Setup", "Cancel"),
+    (["Options", "Select Font..."], "Select Font", "Cancel"),
 ]
 
 # Pages of the generator windows: (window, tab caption, object name of the page).
@@ -92,15 +95,40 @@ FRACTAL_RUNS = [
     ("Newton", "NewtonSets", "F_NWTSON000.BMP", None, True),
 ]
 
-# Math Graphics runs with the page's defaults: (tab, run button).
+# Math Graphics runs with the page's defaults: (tab, run button). A run that shows a series of
+# views is clicked through.
 MATH_RUNS = [
+    ("Population", "MGPOK"),
     ("Attractors", "MGAOK"),
+    ("Random", "MGBMOKBtn"),
+    ("Curves", "MGCOK"),
     ("Turtles", "TurtleOK"),
     ("Bumps", "FOK"),
     ("Mtns", "MtnsDisplay"),
     ("Iterated Fun", "MGIFOK"),
     ("Tree D Fern", "MGTreeOK"),
     ("Tree D Fern", "MGFernOK"),
+    ("Tree D Fern", "MGDragon3DOK"),
     ("Sky 2D", "SkyShow"),
     ("Numb 3D", "NFRun"),
+]
+
+# Run buttons of pages that do nothing in this version: (window, tab, button). Pressed once
+# each, they must leave the picture as it was and show no message.
+IDLE_RUNS = [
+    (FRACTALS, "Working", "FDOSets"),
+    (FRACTALS, "Working", "FDOPoints"),
+    (FRACTALS, "Newton", "BlobsterSets"),
+    (FRACTALS, "Newton", "TadpoleSets"),
+    (FRACTALS, "Newton", "FrogSets"),
+    (FRACTALS, "Newton", "Clobster"),
+    (FRACTALS, "Newton", "ToadSets"),
+    (FRACTALS, "Newton", "Slobster"),
+    (MATH, "Collage", "CollageRun"),
+    (MATH, "Torso", "TorsoOK"),
+    (XYZ, "Perspective", "PerspRun"),
+    (XYZ, "Textures", "TexRun"),
+    (XYZ, "Lighting", "LightRun"),
+    (XYZ, "Tiling", "TileRun"),
+    (XYZ, "DEM Import", "DEMShow"),
 ]
