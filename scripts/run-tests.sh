@@ -5,8 +5,8 @@
 #     command line);
 #  3. the whole program in a real window under its own X server (tests/e2e);
 #  4. the escape-time kernel tests against the portable (plain C++) lanes;
-#  5. the engine, its tests and the file-reader fuzzers again under clang with
-#     AddressSanitizer and UndefinedBehaviorSanitizer;
+#  5. everything again under clang with AddressSanitizer and UndefinedBehaviorSanitizer: the
+#     engine tests, the window tests, the command-line script and the file-reader fuzzers;
 #  6. the threaded escape-time tests under ThreadSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,9 +40,10 @@ cmake --build "$root/build-portable" --target vorlane_engine_tests
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
-  -DVORLANE_SANITIZE=ON -DVORLANE_BUILD_UI=OFF -DVORLANE_BUILD_BENCH=OFF
+  -DVORLANE_SANITIZE=ON -DVORLANE_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+  LSAN_OPTIONS=suppressions="$root/tests/sanitizers/lsan.supp" \
+  ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" -E install_end_to_end
 
 echo "== ThreadSanitizer"
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
