@@ -17,7 +17,8 @@ Runs Vorlane's commands without windows, in the order given.
 
 Actions:
   HANDLER                  run a command by its handler name (see --list)
-  --set NAME=VALUE         set a control: edit text, radio index (-1 none), check 0/1
+  --set NAME=VALUE         set a control: edit text, radio index (-1 none), check 0/1;
+                           choosing a radio item clears the page's other groups, as a click does
   --open FILE              open a picture with its record (as File > Open)
   --drag X1,Y1,X2,Y2       press at X1,Y1, move to and release at X2,Y2 on the picture
   --click X,Y              press and release at X,Y on the picture

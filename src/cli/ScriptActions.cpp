@@ -132,6 +132,11 @@ Action setAction(const std::string& value, std::string& error) {
         (text == "0" || text == "1") && controls.checked(name) != (text == "1"))
       runHandler(c.session, click);
     if (!controls.assign(name, text)) return "bad value for " + name + ": " + text;
+    // Choosing an item of a radio group with a handler is a click too: the page's other
+    // groups lose their selection.
+    if (controls.def(name).kind == ControlKind::RadioGroup && controls.index(name) >= 0 &&
+        programRegistry().runs(click))
+      runHandler(c.session, click);
     return std::string();
   };
 }

@@ -41,7 +41,7 @@ class TreeDrawer {
       : s_(s),
         p_(p),
         events_(s, kBranchesBetweenEvents),
-        centre_(s.state.ImageWidth / 2),
+        centre_(p.centre.value_or(Point{s.state.ImageWidth / 2, s.state.ImageWidth / 2})),
         leftWidth_(std::pow(2.0L, -1 / p.leftAlpha)),
         leftHeight_(std::pow(2.0L, -2 / (3 * p.leftAlpha))),
         rightWidth_(std::pow(2.0L, -1 / p.rightAlpha)),
@@ -55,7 +55,9 @@ class TreeDrawer {
   }
 
  private:
-  Point pixel(long double x, long double y) const { return {rnd(centre_ + x), rnd(centre_ - y)}; }
+  Point pixel(long double x, long double y) const {
+    return {rnd(centre_.x + x), rnd(centre_.y - y)};
+  }
 
   void quadrilateral(const Segment& g, int width, Colour colour) {
     const long long h = width / 2;
@@ -107,7 +109,7 @@ class TreeDrawer {
   Session& s_;
   const TreeParams& p_;
   PointRun events_;
-  int centre_;
+  Point centre_;
   long double leftWidth_, leftHeight_, rightWidth_, rightHeight_;
 };
 

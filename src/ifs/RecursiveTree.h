@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/Colour.h"
+#include "core/Geometry.h"
 
 namespace vorlane {
 
@@ -19,10 +21,12 @@ struct TreeParams {
   long double leftAngle = 20, rightAngle = 28;  // degrees
   // By depth: trunk and thick branches, then two middle bands, then the twigs.
   std::array<Colour, 4> colours{};
+  // The pixel of world (0, 0); without it (w div 2, w div 2), w being the picture width.
+  std::optional<Point> centre;
 };
 
-// Draws the tree on the picture: world (x, y) at pixel (w div 2 + x, w div 2 - y), w being the
-// picture width for both axes. Processes events every few thousand branches and ends early
+// Draws the tree on the picture: world (x, y) at pixel (cx + x, cy - y), (cx, cy) being the
+// tree's centre. Processes events every few thousand branches and ends early
 // on a click on the picture.
 void DrawTree(Session& s, const TreeParams& tree);
 

@@ -6,7 +6,6 @@
 
 #include "core/Codefx.h"
 #include "core/ControlBuilders.h"
-#include "core/NotYetBuilt.h"
 #include "core/NumberText.h"
 #include "core/RadioGroups.h"
 #include "core/Registry.h"
@@ -18,6 +17,9 @@
 #include "ifs/RandomIterationIfs.h"
 #include "ifs/RecursiveTree.h"
 #include "mathwindow/MathPages.h"
+#include "scenes/ApollonianCircles.h"
+#include "scenes/CannedVistas.h"
+#include "scenes/PharaohsCollar.h"
 
 namespace vorlane {
 
@@ -51,7 +53,7 @@ using Drawing = void (*)(Session&);
 using Readiness = bool (*)(Session&);
 
 struct ItemDrawing {
-  Drawing draw = nullptr;  // null for an item not in this version
+  Drawing draw = nullptr;
   Readiness ready = nullptr;
 };
 
@@ -77,10 +79,24 @@ void drawSierpinskiLevel(Session& s) {
   SierpinskiLevel(s, textToInt(s.controls.text(kSierpinskiEdit)).value);
 }
 
+// The circles' level from their edit, a bad number reported through Codefx; the drawing
+// keeps the level to 1..8.
+void drawApollonianCircles(Session& s) {
+  const std::string text = s.controls.text(kApollianiaEdit);
+  const Converted<std::int32_t> level = textToInt(text);
+  Codefx(s, text, level.errorPos);
+  ApollonianCircles(s, level.value);
+}
+
 const std::vector<GroupDrawings>& drawingsInDispatchOrder() {
   static const std::vector<GroupDrawings> drawings{
-      {kVistasGroup, std::vector<ItemDrawing>(5)},
-      {kCirclesGroup, {{DrawFixedTree}, {}, {}}},
+      {kVistasGroup,
+       {{HelloButtes},
+        {PuertoRicoPeak},
+        {ForestForTheTrees},
+        {LightsOnNobodyHome},
+        {EarthViewedFromMoon}}},
+      {kCirclesGroup, {{DrawFixedTree}, {drawApollonianCircles}, {PharaohsCollar}}},
       {kFunctionsGroup,
        {{IteratedFern},
         {DrawFourViewFern},
@@ -97,8 +113,8 @@ const std::vector<GroupDrawings>& drawingsInDispatchOrder() {
   return drawings;
 }
 
-// The drawings of the chosen items that can start; items not in this version and items that
-// are not ready say so instead. `anyChosen` tells whether a group had a choice at all.
+// The drawings of the chosen items that can start; items that are not ready say so instead.
+// `anyChosen` tells whether a group had a choice at all.
 std::vector<Drawing> drawingsToStart(Session& s, bool& anyChosen) {
   std::vector<Drawing> start;
   anyChosen = false;
@@ -107,10 +123,7 @@ std::vector<Drawing> drawingsToStart(Session& s, bool& anyChosen) {
     if (item < 0 || item >= static_cast<int>(g.items.size())) continue;
     anyChosen = true;
     const ItemDrawing& d = g.items[static_cast<std::size_t>(item)];
-    if (d.draw == nullptr)
-      reportNotYetBuilt(s, std::string(g.group) + ":" + std::to_string(item));
-    else if (d.ready == nullptr || d.ready(s))
-      start.push_back(d.draw);
+    if (d.ready == nullptr || d.ready(s)) start.push_back(d.draw);
   }
   return start;
 }

@@ -4,7 +4,6 @@
 #include "chaos/PopulationPage.h"
 #include "chaos/RandomPage.h"
 #include "colours/ColourCommands.h"
-#include "core/NotYetBuilt.h"
 #include "core/Registry.h"
 #include "curves/CurvesPage.h"
 #include "drawing/DrawingCommands.h"
@@ -32,7 +31,7 @@ constexpr Module kModules[] = {
     registerAttractorsPage,  registerPopulationPage,  registerRandomPage,
     registerCurvesPage,      registerTurtlesPage,     registerIteratedFunctionSystems,
     registerDrawing,         registerElevation,       registerBumpsPage,
-    registerVistaComposer,   registerNotYetBuilt,
+    registerVistaComposer,
 };
 
 }  // namespace

@@ -111,10 +111,6 @@ set -euo pipefail
   [ "$(od -An -v -tx1 -w3 -j54 blank.bmp | sort -u | tr -d ' ')" = 123456 ] ||
     fail "the blank picture is not all background"
 
-  # The Iterated Fun vistas say that they are not in this version.
-  "$VORLANE_RENDER" --set MGIFRG=-1 --set MGVRG=0 MGIFOKClick 2>err.txt
-  grep -q "\[State of Confusion\] Hello, Buttes is not available in this version" err.txt ||
-    fail "a vista did not say that it is not available"
 )
 
 # ---- Function systems: Iterated Fun items, Tree & D Fern, Sky 2D and Numb 3D ----
@@ -182,6 +178,53 @@ set -euo pipefail
   # Two thousand million points end after a few rounds of events, as after a click.
   timeout 60 "$VORLANE_RENDER" --steps 3 --set IterationEdit=2147483647 --set AlphaEdit=0 \
     MGFernOKClick --out long.bmp || fail "a long fern did not stop"
+)
+
+# ---- Iterated Fun: the canned vistas, the Apollonian circles and the collar ----
+(
+  set -euo pipefail
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  fail() { echo "scenes: $*" >&2; exit 1; }
+  render() { "$VORLANE_RENDER" --background 0x123456 --set MGIFRG=-1 "$@"; }
+
+  # Every vista draws, shows its progress and ends with "FX"; those with a picture name save
+  # under it.
+  render MGIFOKClick --out blank.bmp
+  names=(H_BUTTES.BMP PuertoRico.BMP "" "" EARTH000.BMP)
+  for item in 0 1 2 3 4; do
+    name=${names[$item]}
+    render --verbose --set MGVRG=$item MGIFOKClick ${name:+FileSaveClick} --out vista$item.bmp \
+      2>err$item.txt
+    ! grep -q "^\\[" err$item.txt || fail "vista $item said: $(grep "^\\[" err$item.txt)"
+    grep -q "^HiddenFX: FX$" err$item.txt || fail "vista $item did not show its end"
+    ! cmp -s vista$item.bmp blank.bmp || fail "vista $item drew nothing"
+    [ -z "$name" ] || [ -f "$name" ] || fail "vista $item was not saved as $name"
+  done
+  grep -q "^HiddenFX: Night light .3$" err3.txt || fail "the night scene's progress is missing"
+
+  # The forest's trees stand on the same sites each time, whatever the clock.
+  render --clock 01:02:03.004 --set MGVRG=2 MGIFOKClick --out forest.bmp
+  cmp -s forest.bmp vista2.bmp || fail "the forest changed from one run to the next"
+  # Choosing a vista clears the chosen fern, as a click on the page does.
+  "$VORLANE_RENDER" --background 0x123456 --set MGVRG=2 MGIFOKClick --out forest-chosen.bmp
+  cmp -s forest-chosen.bmp vista2.bmp || fail "choosing a vista left the fern chosen"
+
+  # The circles' level is held to 1..8; a bad number is reported and drawn as converted.
+  for level in 1 0 -3 8 12 x; do
+    render --set MGCirclesRG=1 --set ApollianiaEdit=$level MGIFOKClick --out level$level.bmp \
+      2>err.txt
+  done
+  grep -q "Error in File data Number" err.txt || fail "a bad level was not reported"
+  cmp -s level0.bmp level1.bmp && cmp -s level-3.bmp level1.bmp && cmp -s levelx.bmp level1.bmp ||
+    fail "a level below 1 is not drawn as level 1"
+  cmp -s level12.bmp level8.bmp || fail "a level above 8 is not drawn as level 8"
+  ! cmp -s level1.bmp level8.bmp || fail "levels 1 and 8 drew the same circles"
+
+  render --set MGCirclesRG=2 MGIFOKClick --out collar.bmp 2>err.txt
+  [ ! -s err.txt ] || fail "the collar said: $(cat err.txt)"
+  ! cmp -s collar.bmp blank.bmp || fail "the collar drew nothing"
 )
 
 # ---- Population and Random pages of the Math Graphics window ----

@@ -4,22 +4,17 @@
 // rewrites the references.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 
-#include "core/BmpFile.h"
 #include "core/Canvas.h"
 #include "curves/CurvesDispatch.h"
 #include "curves/CurvesTestSupport.h"
-#include "curves/RleBitmap.h"
+#include "support/GoldenPicture.h"
 
 namespace vorlane {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace curves;
 
 struct Golden {
@@ -46,25 +41,7 @@ TEST_P(CurvesGoldenPicture, MatchesItsReference) {
   c.brush.style = BrushStyle::Solid;
   c.fillRect({g.caption.x - 2, g.caption.y - 2, g.caption.x + 300, g.caption.y + 24});
 
-  const fs::path reference = fs::path(VORLANE_GOLDEN_DIR) / (std::string(g.name) + ".bmp");
-  const char* update = std::getenv("VORLANE_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    const auto encoded = testing::encodeRle8(picture);
-    ASSERT_TRUE(encoded) << "more than 256 colours";
-    std::ofstream out(reference, std::ios::binary);
-    out << *encoded;
-    ASSERT_TRUE(out.flush()) << "cannot write " << reference;
-    return;
-  }
-  Raster expected;
-  const BmpReadResult read = readBmp(reference, expected);
-  ASSERT_TRUE(read.ok) << reference << ": " << read.error;
-  if (!samePixels(expected, picture)) {
-    fs::path actualFile = reference;
-    actualFile.replace_extension(".actual.bmp");
-    writeBmp(actualFile, picture);
-    FAIL() << g.name << " differs; the picture is in " << actualFile;
-  }
+  testing::expectGoldenPicture(picture, g.name);
 }
 
 constexpr Point kTopLeft{10, 10};

@@ -9,6 +9,7 @@
 #include "core/Session.h"
 #include "elevation/BumpsPage.h"
 #include "elevation/BumpsState.h"
+#include "support/PictureSession.h"
 #include "support/TestHost.h"
 #include "support/TestRegistry.h"
 
@@ -23,21 +24,8 @@ class BumpsTest : public ::testing::Test {
     usePicture(160, 120);
   }
 
-  void usePicture(int width, int height) {
-    s.state.ImageWidth = width;
-    s.state.ImageHeight = height;
-    s.state.BackgroundColor = colours::Black;
-    s.ImageSurface.setSize(width, height);
-    s.ImageSurface.fill(colours::Black);
-  }
-
-  int drawnPixels() const {
-    int n = 0;
-    const Raster& p = s.ImageSurface;
-    for (int y = 0; y < p.height(); ++y)
-      for (int x = 0; x < p.width(); ++x) n += p.at(x, y) != colours::Black ? 1 : 0;
-    return n;
-  }
+  void usePicture(int width, int height) { testing::usePicture(s, width, height, colours::Black); }
+  int drawnPixels() const { return pixelsOtherThan(s.ImageSurface, colours::Black); }
 
   // A release over the picture at the n-th processing of events; later processings click
   // again (as a loop that does not stop would see).

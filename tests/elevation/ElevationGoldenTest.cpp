@@ -3,20 +3,15 @@
 // VORLANE_UPDATE_GOLDEN=1 rewrites the references.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "support/GoldenPicture.h"
+
 #include <ostream>
 #include <string>
 
 #include "ElevationTestSupport.h"
-#include "core/BmpFile.h"
 
 namespace vorlane {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct View {
   const char* name;
@@ -26,11 +21,6 @@ struct View {
 
 void PrintTo(const View& v, std::ostream* os) {
   *os << v.name;
-}
-
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // A ridge and a basin over a slope: 64 x 48 heights from -30 to 90.
@@ -53,22 +43,7 @@ TEST_P(ElevationGolden, MatchesItsReference) {
   f.choose("XYZDEMRG", v.view);
   f.run("EleRunClick");
   EXPECT_TRUE(f.host.messages.empty());
-  const std::string actual = encodeBmp(f.s.ImageSurface);
-  const fs::path reference = fs::path(VORLANE_GOLDEN_DIR) / (std::string(v.name) + ".bmp");
-  const char* update = std::getenv("VORLANE_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream out(reference, std::ios::binary);
-    out << actual;
-    ASSERT_TRUE(out.flush()) << "cannot write " << reference;
-    return;
-  }
-  ASSERT_TRUE(fs::exists(reference)) << reference;
-  if (fileText(reference) != actual) {
-    fs::path actualFile = reference;
-    actualFile.replace_extension(".actual.bmp");
-    std::ofstream(actualFile, std::ios::binary) << actual;
-    FAIL() << v.name << " differs; the picture is in " << actualFile;
-  }
+  testing::expectGoldenPicture(f.s.ImageSurface, v.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ElevationGolden,

@@ -2,20 +2,16 @@
 // reference as NAME.actual.bmp; VORLANE_UPDATE_GOLDEN=1 rewrites the references.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "support/GoldenPicture.h"
+
 #include <ostream>
 #include <string>
 
-#include "core/BmpFile.h"
 #include "fractals/FractalTestSupport.h"
 
 namespace vorlane {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::FractalFixture;
 
 struct Golden {
@@ -32,11 +28,6 @@ void PrintTo(const Golden& g, std::ostream* os) {
   *os << g.name;
 }
 
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class GoldenPicture : public ::testing::TestWithParam<Golden> {};
 
 TEST_P(GoldenPicture, MatchesItsReference) {
@@ -49,22 +40,7 @@ TEST_P(GoldenPicture, MatchesItsReference) {
   f.scheme(g.page, g.scheme);
   f.set(std::string(g.page) + "Edit", g.iterations);
   f.run(g.handler);
-  const std::string actual = encodeBmp(f.s.ImageSurface);
-  const fs::path reference = fs::path(VORLANE_GOLDEN_DIR) / (std::string(g.name) + ".bmp");
-  const char* update = std::getenv("VORLANE_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream out(reference, std::ios::binary);
-    out << actual;
-    ASSERT_TRUE(out.flush()) << "cannot write " << reference;
-    return;
-  }
-  ASSERT_TRUE(fs::exists(reference)) << reference;
-  if (fileText(reference) != actual) {
-    fs::path actualFile = reference;
-    actualFile.replace_extension(".actual.bmp");
-    std::ofstream(actualFile, std::ios::binary) << actual;
-    FAIL() << g.name << " differs; the picture is in " << actualFile;
-  }
+  testing::expectGoldenPicture(f.s.ImageSurface, g.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

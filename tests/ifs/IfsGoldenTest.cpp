@@ -3,27 +3,21 @@
 // VORLANE_UPDATE_GOLDEN=1 rewrites the references (8-bit run-length encoded bitmaps).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "support/GoldenPicture.h"
+
 #include <ostream>
 #include <string>
 
-#include "core/BmpFile.h"
 #include "ifs/BarnsleyFern.h"
 #include "ifs/ChaosGames.h"
 #include "ifs/DeterminedIfs.h"
 #include "ifs/DragonSets.h"
 #include "ifs/IfsTestSupport.h"
 #include "ifs/RecursiveTree.h"
-#include "ifs/Rle8Bitmap.h"
 #include "ifs/SkyNumbDrawing.h"
 
 namespace vorlane {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Golden {
   const char* name;
@@ -33,11 +27,6 @@ struct Golden {
 
 void PrintTo(const Golden& g, std::ostream* os) {
   *os << g.name;
-}
-
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void drawTree(Session& s) {
@@ -71,27 +60,7 @@ TEST_P(IfsGoldenTest, MatchesItsReference) {
   const Golden& g = GetParam();
   usePicture(g.width, g.height);
   g.draw(s);
-  const fs::path reference = fs::path(VORLANE_GOLDEN_DIR) / (std::string(g.name) + ".bmp");
-  const char* update = std::getenv("VORLANE_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    const auto encoded = testing::encodeRle8Bmp(s.ImageSurface);
-    ASSERT_TRUE(encoded) << "more than 256 colours";
-    std::ofstream out(reference, std::ios::binary);
-    out << *encoded;
-    ASSERT_TRUE(out.flush()) << "cannot write " << reference;
-    return;
-  }
-  Raster expected;
-  const std::string bytes = fileText(reference);
-  ASSERT_TRUE(
-      decodeBmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), expected).ok)
-      << reference;
-  if (!samePixels(expected, s.ImageSurface)) {
-    fs::path actualFile = reference;
-    actualFile.replace_extension(".actual.bmp");
-    writeBmp(actualFile, s.ImageSurface);
-    FAIL() << g.name << " differs; the picture is in " << actualFile;
-  }
+  testing::expectGoldenPicture(s.ImageSurface, g.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include "core/Raster.h"
 #include "core/Session.h"
 #include "ifs/IteratedFunctionSystems.h"
+#include "support/PictureSession.h"
 #include "support/TestHost.h"
 #include "support/TestRegistry.h"
 
@@ -22,13 +23,7 @@ class IfsTest : public ::testing::Test {
 
   IfsTest() { usePicture(640, 480); }
 
-  void usePicture(int width, int height) {
-    s.state.ImageWidth = width;
-    s.state.ImageHeight = height;
-    s.state.BackgroundColor = kBackground;
-    s.ImageSurface.setSize(width, height);
-    clearPicture();
-  }
+  void usePicture(int width, int height) { testing::usePicture(s, width, height, kBackground); }
   void clearPicture() { s.ImageSurface.fill(kBackground); }
 
   // How many pixels of the picture have each colour.
@@ -39,18 +34,9 @@ class IfsTest : public ::testing::Test {
       for (int x = 0; x < p.width(); ++x) ++counts[p.at(x, y)];
     return counts;
   }
-  int count(Colour c) const {
-    const auto counts = colourCounts();
-    const auto it = counts.find(c);
-    return it == counts.end() ? 0 : it->second;
-  }
+  int count(Colour c) const { return countPixels(s.ImageSurface, c); }
 
-  // A stop asked by a click on the picture at the n-th processing of events.
-  void clickAtProcessEvents(int n) {
-    host.onProcessEvents = [this, n] {
-      if (host.processEventsCalls == n && s.state.JobActive) s.state.StopRequested = 1;
-    };
-  }
+  void clickAtProcessEvents(int n) { testing::clickAtProcessEvents(host, s, n); }
 
   std::string vistaColoursShown() const { return s.controls.text(kVistaColoursChanged); }
 

@@ -66,26 +66,35 @@ TEST_F(IteratedFunTest, TreeChosenAfterFernRunsOnlyTheTree) {
   EXPECT_EQ(pixelsOf(0x010203), 0);
 }
 
+// With an item chosen in every group (only a script can do that) all three draw, in the
+// order vistas, circles, functions: the circles cover the night scene and the Sierpinski
+// forest stands on the circles.
 TEST_F(IteratedFunTest, GroupsAreLookedAtInTheOrderVistasCirclesFunctions) {
+  constexpr Colour kCircleA = 0x010203;
+  constexpr Colour kForest = 0xEDCBA9;  // the inverse of the background
+  s.state.Colors16.setEntry(1, kCircleA);
   s.controls.setIndex(kFunctionsGroup, 9);
   s.controls.setIndex(kVistasGroup, 3);
   s.controls.setIndex(kCirclesGroup, 1);
   MGIFOKClick(s);
-  EXPECT_EQ(messageTexts(), (std::vector<std::string>{
-                                "Lights on, Nobody home is not available in this version",
-                                "Apolliania's Circles [1..8] is not available in this version"}));
-  EXPECT_GT(pixelsOf(0xEDCBA9), 1000);  // the Sierpinski forest in the inverse colour
-}
-
-// An item that cannot start says why and leaves the picture as it was.
-TEST_F(IteratedFunTest, OnlyADrawingThatStartsClearsThePicture) {
-  s.ImageSurface.fill(0x00FF00);
-  s.controls.setIndex(kFunctionsGroup, -1);
-  s.controls.setIndex(kVistasGroup, 0);
-  MGIFOKClick(s);
-  EXPECT_EQ(messageTexts(),
-            std::vector<std::string>{"Hello, Buttes is not available in this version"});
-  EXPECT_EQ(pixelsOf(0x00FF00), 640 * 480);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(host.hiddenFX.back(), "FX");  // the night scene ran
+  // The first circle: centre (-405, 5), radius 625 pixels; below the forest's caption.
+  int forestOnA = 0, restOfA = 0, circleA = 0;
+  const Raster& p = s.ImageSurface;
+  for (int y = 40; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x) {
+      if ((x + 405) * (x + 405) + (y - 5) * (y - 5) >= 620 * 620) continue;
+      const Colour c = p.at(x, y);
+      if (c == kForest) {
+        ++forestOnA;
+      } else {
+        ++restOfA;
+        circleA += c == kCircleA ? 1 : 0;
+      }
+    }
+  EXPECT_GT(forestOnA, 100);
+  EXPECT_EQ(circleA, restOfA);
 }
 
 // The level-n Sierpinski figure divides by n: a level below 1 is refused before anything is

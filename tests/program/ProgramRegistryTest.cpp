@@ -1,5 +1,5 @@
 // The program's registry guards itself: every command a menu, the tool bar or the picture's
-// pop-up menu names exists, and the list of what is not built yet names only real things.
+// pop-up menu names exists.
 #include "program/ProgramRegistry.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/NotYetBuilt.h"
 #include "core/Registry.h"
 #include "mathwindow/MathPages.h"
 
@@ -29,27 +28,6 @@ TEST(ProgramRegistry, EveryCommandOfAMenuIsRegistered) {
     EXPECT_FALSE(handlers.empty()) << menu.name;
     for (const std::string& h : handlers)
       EXPECT_NE(r.handler(h), nullptr) << menu.name << ": " << h;
-  }
-}
-
-TEST(ProgramRegistry, CommandsNotYetBuiltAreRegisteredWithoutAFunction) {
-  const Registry& r = programRegistry();
-  for (const NotYetBuilt& entry : notYetBuiltList()) {
-    const std::string name(entry.name);
-    if (name.starts_with("page:")) {
-      EXPECT_NE(r.page(entry.window, name.substr(5)), nullptr) << name;
-    } else if (const auto colon = name.find(':'); colon != std::string::npos) {
-      const ControlDef* group = r.control(name.substr(0, colon));
-      ASSERT_NE(group, nullptr) << name;
-      const std::size_t item = std::stoul(name.substr(colon + 1));
-      ASSERT_LT(item, group->items.size()) << name;
-      EXPECT_EQ(group->items[item], entry.caption) << name;
-    } else {
-      const HandlerDef* h = r.handler(name);
-      ASSERT_NE(h, nullptr) << name;
-      EXPECT_FALSE(h->run) << name;
-      EXPECT_EQ(h->window, entry.window) << name;
-    }
   }
 }
 

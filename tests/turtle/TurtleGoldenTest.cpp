@@ -2,23 +2,17 @@
 // the reference as NAME.actual.bmp, VORLANE_UPDATE_GOLDEN=1 rewrites the references.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "core/BmpFile.h"
 #include "core/RenderFrame.h"
+#include "support/GoldenPicture.h"
 #include "turtle/TurtleDrawing.h"
 #include "turtle/TurtleTestSupport.h"
 
 namespace vorlane {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Golden {
   const char* name;
@@ -32,11 +26,6 @@ void PrintTo(const Golden& g, std::ostream* os) {
   *os << g.name;
 }
 
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class TurtleGolden : public testing::TurtlePageTest,
                      public ::testing::WithParamInterface<Golden> {};
 
@@ -47,22 +36,7 @@ TEST_P(TurtleGolden, MatchesItsReference) {
   TurtleRun(s, TurtleTitle::Left);
   FinishRender(s);
   ASSERT_TRUE(host.messages.empty());
-  const std::string actual = encodeBmp(s.ImageSurface);
-  const fs::path reference = fs::path(VORLANE_GOLDEN_DIR) / (std::string(g.name) + ".bmp");
-  const char* update = std::getenv("VORLANE_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream out(reference, std::ios::binary);
-    out << actual;
-    ASSERT_TRUE(out.flush()) << "cannot write " << reference;
-    return;
-  }
-  ASSERT_TRUE(fs::exists(reference)) << reference;
-  if (fileText(reference) != actual) {
-    fs::path actualFile = reference;
-    actualFile.replace_extension(".actual.bmp");
-    std::ofstream(actualFile, std::ios::binary) << actual;
-    FAIL() << g.name << " differs; the picture is in " << actualFile;
-  }
+  testing::expectGoldenPicture(s.ImageSurface, g.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,20 +3,14 @@
 // VORLANE_UPDATE_GOLDEN=1 rewrites the reference (an 8-bit run-length encoded bitmap).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "support/GoldenPicture.h"
 
-#include "core/BmpFile.h"
-#include "ifs/Rle8Bitmap.h"
 #include "vista/VistaRunner.h"
 #include "vista/VistaTestSupport.h"
 
 namespace vorlane {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::block;
 
 // clang-format off
@@ -44,11 +38,6 @@ const std::vector<std::string> kEveryShape{
 };
 // clang-format on
 
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class VistaGolden : public testing::VistaTest {};
 
 TEST_F(VistaGolden, EveryShapeKind) {
@@ -58,27 +47,7 @@ TEST_F(VistaGolden, EveryShapeKind) {
   setList(kEveryShape);
   DIYRunClick(s);
   ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
-  const fs::path reference = fs::path(VORLANE_GOLDEN_DIR) / "vista_every_shape.bmp";
-  const char* update = std::getenv("VORLANE_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    const auto encoded = testing::encodeRle8Bmp(s.ImageSurface);
-    ASSERT_TRUE(encoded) << "more than 256 colours";
-    std::ofstream out(reference, std::ios::binary);
-    out << *encoded;
-    ASSERT_TRUE(out.flush()) << "cannot write " << reference;
-    return;
-  }
-  Raster expected;
-  const std::string bytes = fileText(reference);
-  ASSERT_TRUE(
-      decodeBmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), expected).ok)
-      << reference;
-  if (!samePixels(expected, s.ImageSurface)) {
-    fs::path actualFile = reference;
-    actualFile.replace_extension(".actual.bmp");
-    writeBmp(actualFile, s.ImageSurface);
-    FAIL() << "the picture differs; it is in " << actualFile;
-  }
+  testing::expectGoldenPicture(s.ImageSurface, "vista_every_shape");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "core/BmpFile.h"
-#include "ifs/Rle8Bitmap.h"
 #include "mainwindow/VistaPicks.h"
+#include "support/Rle8Bitmap.h"
 #include "vista/VistaListCommands.h"
 #include "vista/VistaTestSupport.h"
 #include "vista/VistaTools.h"

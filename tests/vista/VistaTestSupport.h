@@ -12,6 +12,7 @@
 #include "elevation/ElevationModule.h"
 #include "ifs/IteratedFunctionSystems.h"
 #include "mainwindow/MainWindowCommands.h"
+#include "support/PictureSession.h"
 #include "support/TestHost.h"
 #include "support/TestRegistry.h"
 #include "turtle/TurtlesPage.h"
@@ -28,25 +29,11 @@ class VistaTest : public ::testing::Test {
 
   VistaTest() { usePicture(640, 480); }
 
-  void usePicture(int width, int height) {
-    s.state.ImageWidth = width;
-    s.state.ImageHeight = height;
-    s.state.BackgroundColor = kBackground;
-    s.ImageSurface.setSize(width, height);
-    clearPicture();
-  }
+  void usePicture(int width, int height) { testing::usePicture(s, width, height, kBackground); }
   void clearPicture() { s.ImageSurface.fill(kBackground); }
 
-  int count(Colour c) const {
-    int n = 0;
-    const Raster& p = s.ImageSurface;
-    for (int y = 0; y < p.height(); ++y)
-      for (int x = 0; x < p.width(); ++x) n += p.at(x, y) == c;
-    return n;
-  }
-  int drawnPixels() const {
-    return s.ImageSurface.width() * s.ImageSurface.height() - count(kBackground);
-  }
+  int count(Colour c) const { return countPixels(s.ImageSurface, c); }
+  int drawnPixels() const { return pixelsOtherThan(s.ImageSurface, kBackground); }
 
   void setList(std::vector<std::string> lines) {
     s.controls.setLines(diy::kList, std::move(lines));
@@ -54,12 +41,7 @@ class VistaTest : public ::testing::Test {
   const std::vector<std::string>& list() const { return s.controls.lines(diy::kList); }
   void setUp() { vistaState(s).VistaSetUp = 1; }
 
-  // A stop asked by a click on the picture at the n-th processing of events.
-  void clickAtProcessEvents(int n) {
-    host.onProcessEvents = [this, n] {
-      if (host.processEventsCalls == n && s.state.JobActive) s.state.StopRequested = 1;
-    };
-  }
+  void clickAtProcessEvents(int n) { testing::clickAtProcessEvents(host, s, n); }
 
   TempFolder folder;
   TestHost host;

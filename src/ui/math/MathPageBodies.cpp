@@ -1,8 +1,7 @@
 #include "ui/math/MathPageBodies.h"
 
-#include <QLabel>
+#include <QWidget>
 
-#include "core/NotYetBuilt.h"
 #include "ui/math/AttractorsPage.h"
 #include "ui/math/BumpsPage.h"
 #include "ui/math/CollageTorsoPages.h"
@@ -28,7 +27,7 @@ struct PageBody {
   BodyFactory make;
 };
 
-// One entry per page that has its controls in this version.
+// One entry per page of the window.
 const PageBody kBodies[] = {
     {"Population", [](Session&, QWidget* p) -> QWidget* { return new PopulationPage(p); }},
     {"Attractors", [](Session&, QWidget* p) -> QWidget* { return new AttractorsPage(p); }},
@@ -46,18 +45,12 @@ const PageBody kBodies[] = {
     {"DIY", [](Session& s, QWidget* p) -> QWidget* { return new DiyPage(s, p); }},
 };
 
-QWidget* notYetBuiltNote(QWidget* parent) {
-  auto* note = new QLabel("The pictures of this page are not in this version yet.", parent);
-  note->setWordWrap(true);
-  return note;
-}
-
 }  // namespace
 
 QWidget* makeMathPageBody(Session& session, std::string_view page, QWidget* parent) {
   for (const PageBody& body : kBodies)
     if (body.page == page) return body.make(session, parent);
-  return notYetBuiltNote(parent);
+  return new QWidget(parent);  // a page without controls
 }
 
 }  // namespace vorlane::ui

@@ -11,7 +11,7 @@ struct Session;
 namespace vorlane::ui {
 
 // The controls of a Math Graphics page, without the frame every page shares (colour panels,
-// mouse and help buttons). A page this version does not have yet shows a note instead.
+// mouse and help buttons).
 QWidget* makeMathPageBody(Session& session, std::string_view page, QWidget* parent);
 
 }  // namespace vorlane::ui

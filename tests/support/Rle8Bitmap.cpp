@@ -1,4 +1,4 @@
-#include "ifs/Rle8Bitmap.h"
+#include "support/Rle8Bitmap.h"
 
 #include <cstdint>
 #include <map>
