@@ -125,6 +125,11 @@ VistaFontRead readVistaFontFile(const std::filesystem::path& file) {
   const auto failed = [&](const std::string& why) {
     return VistaFontRead{false, {}, file.string() + ": " + why};
   };
+  // Regular files only: a FIFO or device named in a vista list would block the run.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    return failed("not a regular file");
   errno = 0;
   std::ifstream in(file, std::ios::binary);
   if (!in) return failed(errno != 0 ? systemErrorText(errno) : "cannot be opened");

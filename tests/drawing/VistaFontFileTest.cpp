@@ -2,6 +2,7 @@
 #include "drawing/VistaFontFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,17 @@ TEST(VistaFontFile, AMissingOrHugeFileNamesItself) {
   read = readVistaFontFile("huge.vft");
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.error, "huge.vft: too large for a vista font file");
+}
+
+TEST(VistaFontFile, AFifoOrFolderIsRefusedWithoutWaiting) {
+  testing::TempFolder folder;
+  ASSERT_EQ(mkfifo("pipe.vft", 0600), 0);
+  std::filesystem::create_directory("folder.vft");
+  for (const char* name : {"pipe.vft", "folder.vft"}) {
+    const VistaFontRead read = readVistaFontFile(name);
+    EXPECT_FALSE(read.ok) << name;
+    EXPECT_EQ(read.error, std::string(name) + ": not a regular file");
+  }
 }
 
 TEST(VistaFontFile, AFileThatCannotBeWrittenNamesItself) {
