@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/Raster.h"
 #include "core/Session.h"
@@ -35,7 +36,8 @@ class SceneTest : public ::testing::Test {
 
   // Runs one item of one of the page's groups, the others cleared.
   void runItem(const char* group, int item) {
-    for (const char* g : iterated_fun::kGroups) s.controls.setIndex(g, g == group ? item : -1);
+    for (const char* g : iterated_fun::kGroups)
+      s.controls.setIndex(g, std::string_view(g) == group ? item : -1);
     MGIFOKClick(s);
   }
   void runVista(int item) { runItem(iterated_fun::kVistasGroup, item); }
