@@ -12,6 +12,7 @@
 #include "UiTestSupport.h"
 #include "core/Raster.h"
 #include "core/Session.h"
+#include "support/PictureSession.h"
 #include "ui/ProgramWindows.h"
 #include "ui/VorlaneApplication.h"
 #include "ui/main/TMainForm.h"
@@ -28,14 +29,7 @@ class IteratedFunPageTest : public QObject {
   Session& session() { return program->session(); }
   TMathForm* window() { return program->windows().math; }
   void display() { QTest::mouseClick(window()->findChild<QPushButton*>("MGIFOK"), Qt::LeftButton); }
-  int pixelsOf(Colour c) {
-    const Raster& p = session().ImageSurface;
-    int n = 0;
-    for (int y = 0; y < p.height(); ++y)
-      for (int x = 0; x < p.width(); ++x)
-        if (p.at(x, y) == c) ++n;
-    return n;
-  }
+  int pixelsOf(Colour c) { return testing::countPixels(session().ImageSurface, c); }
 
  private slots:
   void init() {

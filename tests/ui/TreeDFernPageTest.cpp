@@ -12,6 +12,7 @@
 #include "UiTestSupport.h"
 #include "core/Raster.h"
 #include "core/Session.h"
+#include "support/PictureSession.h"
 #include "ui/ProgramWindows.h"
 #include "ui/VorlaneApplication.h"
 #include "ui/main/TMainForm.h"
@@ -32,14 +33,7 @@ class TreeDFernPageTest : public QObject {
   void click(const char* button) {
     QTest::mouseClick(window()->findChild<QPushButton*>(button), Qt::LeftButton);
   }
-  int pixelsOf(Colour c) {
-    const Raster& p = session().ImageSurface;
-    int n = 0;
-    for (int y = 0; y < p.height(); ++y)
-      for (int x = 0; x < p.width(); ++x)
-        if (p.at(x, y) == c) ++n;
-    return n;
-  }
+  int pixelsOf(Colour c) { return testing::countPixels(session().ImageSurface, c); }
 
  private slots:
   void init() {
